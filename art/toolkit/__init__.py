@@ -1,0 +1,16 @@
+"""The art toolkit: see art/README.md."""
+
+from mathutils import Matrix, Quaternion, Vector
+
+from .clips import keyed
+from .gltf import export
+from .materials import M, Material, sticker
+from .mesh import Mesh, sheet, surface
+from .nodes import Node
+from .previews import COMPONENT_WINDOW, contact_sheet, preview
+from .render import render
+from .scene import Scene, View
+from .shapes import arrow, beam, block, box, capsule, circle, cylinder, extrude, helix, lathe
+from .shapes import polygon, quad, rect, rod, rounded, sector, slab, sphere, spline, torus, tube
+from .space import direction, ease, looking, polar, rotation
+from .textures import drawn
