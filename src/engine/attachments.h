@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math.h"
+
+// The plain data that makes a scene object visible, touchable, a light or a camera.
+
+namespace lift {
+
+struct Mesh;
+struct Material;
+
+/// Draws a mesh with one material for each of its primitives. Materials are shared by pointer.
+struct Renderer {
+  std::shared_ptr<const Mesh> mesh;
+  std::vector<std::shared_ptr<Material>> materials;
+  bool enabled = true;
+};
+
+struct Collider {
+  enum class Shape { Box, Mesh };
+
+  /// A box collider fills the local bounds of the mesh.
+  Shape shape = Shape::Box;
+  std::shared_ptr<const Mesh> mesh;
+  bool enabled = true;
+};
+
+/// A point light.
+struct Light {
+  Color color;
+  float intensity = 1;
+  float range = 10;
+  bool enabled = true;
+
+  bool operator==(const Light&) const = default;
+};
+
+struct Camera {
+  float verticalFovDegrees = 60;
+  float nearPlane = 0.03f;
+  float farPlane = 100;
+};
+
+}  // namespace lift
