@@ -7,6 +7,7 @@ from .gltf import export
 from .materials import M, Material, sticker
 from .mesh import Mesh, sheet, surface
 from .nodes import Node
+from .pictures import FULL, HALF, icon, picture, side_by_side, verdict, wrong_correct
 from .previews import COMPONENT_WINDOW, contact_sheet, preview
 from .render import render
 from .scene import Scene, View

@@ -10,6 +10,7 @@ import numpy as np
 
 from .batches import batches, merged
 from .mesh import unit
+from .occlusion import baked
 
 LIMITS = {"triangles": 150_000, "primitives": 250, "bytes": 3_000_000}
 _COMPONENTS = {"uint8": 5121, "uint16": 5123, "uint32": 5125, "float32": 5126}
@@ -160,7 +161,7 @@ def export(scene, path):
     for node in numbers:
         entry = _node_entry(node, numbers)
         if node in meshes:
-            drawn = batches(meshes[node], node.plain)
+            drawn = batches(meshes[node], plain=True) if node.plain else baked(meshes[node])
             primitives = [document.primitive(batch, node.plain) for batch in drawn]
             entry["mesh"] = document.add("meshes", {"primitives": primitives})
             if node.visible:

@@ -7,7 +7,7 @@ from weakref import WeakKeyDictionary
 import moderngl
 import numpy as np
 from mathutils import Matrix, Vector
-from PIL import Image
+from PIL import Image, ImageChops, ImageFilter
 
 from .batches import batches
 from .scene import View
@@ -33,9 +33,36 @@ void main() {
     base *= vec4(texel.rgb * texel.rgb, texel.a);
 #endif
     vec3 n = normalize(gl_FrontFacing ? N : -N), v = normalize(eye - P);
-    float light = 0.42 + 0.12 * n.y + 0.42 * max(dot(n, key), 0) + 0.2 * max(dot(n, v), 0);
+    float light = 0.47 + 0.12 * n.y + 0.42 * max(dot(n, key), 0) + 0.2 * max(dot(n, v), 0);
     float gloss = 0.06 * pow(max(dot(n, normalize(key + v)), 0), 24);
     pixel = vec4(pow(mix(base.rgb * light + gloss, base.rgb, glow), vec3(1 / 2.2)), base.a);
+}"""
+_COVER = """#version 330
+out vec2 T;
+void main() {
+    T = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2;
+    gl_Position = vec4(T * 2 - 1, 0, 1);
+}"""
+# Inverse distance is linear across a plane, so two opposite samples that average nearer than the
+# pixel between them reveal a crease. Unlike baked occlusion, this follows any pose.
+_CREASES = """#version 330
+uniform sampler2D depth; uniform vec2 metre;
+in vec2 T;
+out vec4 pixel;
+float nearness(vec2 at) { return (1 - textureLod(depth, at, 0).r) / 0.03 + 1e-4; }
+void main() {
+    float here = nearness(T), shade = 0;
+    float jitter = (mod(gl_FragCoord.x - 0.5, 3) + 3 * mod(gl_FragCoord.y - 0.5, 3) + 0.5) / 9;
+    vec2 reach = metre * min(0.22 * here, 0.12 / metre.y);
+    for (int k = 0; k < 8; ++k) {
+        float turn = (k + jitter * 8) * 2.39996, far = (k + jitter + 0.2) / 8;
+        vec2 offset = vec2(cos(turn), sin(turn)) * reach * far;
+        if (any(greaterThan(abs(T - 0.5) + abs(offset), vec2(0.5)))) continue;
+        float a = nearness(T + offset), b = nearness(T - offset);
+        float rise = 1 / here - 2 / (a + b), span = length(offset / metre) / here;
+        shade += clamp(rise / span * 1.5 - 0.1, 0, 1) * clamp(1.6 - rise * 6, 0, 1);
+    }
+    pixel = vec4(vec3(1 - 0.4 * shade / 8), 1);
 }"""
 _uploaded = WeakKeyDictionary()
 
@@ -67,7 +94,31 @@ def _texture(texture):
 
 @cache
 def _frame(size):
-    return _context().simple_framebuffer(size)
+    context = _context()
+    depth = context.depth_texture(size)
+    depth.compare_func, depth.filter = "", (moderngl.NEAREST, moderngl.NEAREST)
+    return context.framebuffer(context.renderbuffer(size), depth)
+
+
+@cache
+def _crease_pass():
+    program = _context().program(vertex_shader=_COVER, fragment_shader=_CREASES)
+    return _context().vertex_array(program, [])
+
+
+def _read(frame):
+    return Image.frombuffer("RGBa", frame.size, frame.read(components=4), "raw", "RGBa", 0, -1)
+
+
+def _creases(depth, size, fov):
+    """An image that darkens corners when multiplied in."""
+    _frame(size).use()
+    _context().enable_only(moderngl.NOTHING)
+    depth.use()
+    metre = 0.5 / tan(radians(fov) / 2)
+    _crease_pass().program["metre"].value = (metre * size[1] / size[0], metre)
+    _crease_pass().render(vertices=3)
+    return _read(_frame(size)).convert("RGBA").filter(ImageFilter.BoxBlur(1))
 
 
 def _upload(batch):
@@ -88,13 +139,14 @@ def _arrays(node):
     return _uploaded[node.mesh]
 
 
+def _fov(scene, view):
+    return getattr(view, "fov", None) or scene.fov
+
+
 def lens(scene, view, size):
     """The camera's world matrix and the world-to-clip matrix for a View or a marker's name."""
-    if isinstance(view, View):
-        pose, fov = view.matrix(scene.fov), view.fov or scene.fov
-    else:
-        pose, fov = scene[view].world, scene.fov
-    focal, near = 1 / tan(radians(fov) / 2), 0.03
+    pose = view.matrix(scene.fov) if isinstance(view, View) else scene[view].world
+    focal, near = 1 / tan(radians(_fov(scene, view)) / 2), 0.03
     rows = (focal * size[1] / size[0], 0, 0, 0), (0, focal, 0, 0), (0, 0, -1, -2 * near)
     return pose, Matrix((*rows, (0, 0, -1, 0))) @ pose.inverted()
 
@@ -132,5 +184,5 @@ def render(scene, view, size=(848, 480), background=(226, 233, 240, 255), only=N
         array.program["glow"].value = min(material.glow, 1)
         array.render()
     frame.depth_mask = True
-    image = Image.frombuffer("RGBa", frame.size, frame.read(components=4), "raw", "RGBa", 0, -1)
-    return image.reduce(2).convert("RGBA")
+    image = _read(frame).reduce(2).convert("RGBA")
+    return ImageChops.multiply(image, _creases(frame.depth_attachment, size, _fov(scene, view)))
