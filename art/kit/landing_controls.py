@@ -1,0 +1,55 @@
+"""The main switch and the operating stick."""
+
+from kit import site
+from kit.tower import warning_sign
+from toolkit import M, Mesh, Node, box, capsule, cylinder, polygon, rect, rod, sphere, torus, tube
+
+STICK_LENGTH = 0.45  # from the grip to the tip
+
+
+def main_switch():
+    """The box, with the children "MainSwitchKnob" and "MainSwitchLamp", and its post's mesh."""
+    height = site.MAIN_SWITCH[1]
+    off = torus(0.009, 0.002, M.black, 10).along("z").at(-0.066, 0, 0.001)
+    on = polygon(rect(0.005, 0.022), M.black).at(0, 0.066, 0.001)
+    case = Mesh(
+        box((0.26, 0.38, 0.13), M.light_grey, 0.012).at(0, 0.04, -0.085),
+        box((0.24, 0.36, 0.014), M.white).at(0, 0.04, -0.016),
+        box((0.17, 0.17, 0.01), M.yellow).at(0, 0, -0.005),
+        off + on,
+        warning_sign(0.07).at(-0.06, 0.145, -0.008),
+        cylinder(0.029, 0.016, M.black).along("z").at(0.055, 0.155, -0.003),
+    )
+    switch = Node("MainSwitch", case, at=site.MAIN_SWITCH)
+    knob = cylinder(0.046, 0.016, M.red, 16, bevel=0.004).along("z").at(0, 0, 0.008)
+    knob += box((0.1, 0.024, 0.034), M.red, 0.008).at(0, 0, 0.028)
+    switch.node("MainSwitchKnob", knob + polygon(rect(0.03, 0.006), M.white).at(-0.026, 0, 0.046))
+    lens = sphere(0.023, M.green.but(colour=0x24492F)).scaled(1, 1, 0.7)
+    switch.node("MainSwitchLamp", lens, at=(0.055, 0.155, 0.005), keep=True, plain=True)
+    post = box((0.06, height, 0.05), M.galvanised).at(0, -height / 2, -0.175)
+    foot = box((0.2, 0.014, 0.2), M.steel).at(0, 0.007 - height, -0.175)
+    lead = [
+        (0.07, -0.15, -0.09),
+        (0.07, -0.35, -0.09),
+        (0.045, -0.5, -0.17),
+        (0.045, -height, -0.17),
+    ]
+    return switch, Mesh(post, foot, tube(lead, 0.011, M.rubber, bend=0.08)).at(site.MAIN_SWITCH)
+
+
+def stick():
+    """The operating stick, with its grip on the origin and its tip towards +y."""
+    return Mesh(
+        capsule(0.017, 0.12, M.black, 8),
+        rod((0, 0, 0), (0, STICK_LENGTH - 0.02, 0), 0.01, M.orange),
+        sphere(0.015, M.black, 8).at(0, STICK_LENGTH - 0.015, 0),
+    )
+
+
+def stick_holder():
+    """The cup on the fence in which the stick stands."""
+    x, y, z = site.STICK
+    cup = cylinder(0.024, 0.05, M.steel, 8).at(x, y - 0.065, z)
+    low, high = site.FENCE_RAILS[1:]
+    back = box((0.06, high - low, 0.01), M.steel, 0).at(x, (low + high) / 2, z - 0.035)
+    return Mesh(cup, back, torus(0.018, 0.005, M.steel, 8).at(x, high, z))
