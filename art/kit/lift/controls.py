@@ -1,0 +1,167 @@
+"""Buttons, switches, boxes and the pendant. They face +z, like the fittings."""
+
+from mathutils import Vector
+
+from kit.lift.fittings import corners, disc, lamp, plate, screw
+from toolkit import M, Mesh, arrow, block, box, cylinder, extrude, helix, keyed, lathe, polygon
+from toolkit import rect, rotation, sector, torus, tube
+
+UP = arrow(0.028, M.black)
+DOWN = arrow(0.028, M.white).rot(z=180)
+DOOR = polygon([(0.003, -0.01), (0.016, 0), (0.003, 0.01)], M.white).mirrored("x")
+
+
+def button_cap(colour, symbol=(), radius=0.021):
+    return disc(radius, 0.016, colour, 16, 0.003) + Mesh(symbol).at(0, 0, 0.0168)
+
+
+def push_button(lift, name, colour, symbol=(), radius=0.021, touch=0.08, **place):
+    """A button in a collar, with a motion of its name. `touch` is its touch box's side."""
+    collar = sector(radius, radius + 0.005, 0.009, M.steel, sides=16).along("z").at(0, 0, 0.0045)
+    button = lift.part(name, collar, **place)
+    cap = button.node(f"lift_{name}_cap", button_cap(colour, symbol, radius))
+    lift.motion(name, cap, slide=(0, 0, -0.009))
+    lift.mark(name, (0, 0, 0.016), button)
+    lift.collider(name, (touch, touch, 0.03), (0, 0, 0.016))
+    return button
+
+
+def up_button(lift, name="up_button", **place):
+    return push_button(lift, name, M.white, UP, **place)
+
+
+def down_button(lift, name="down_button", **place):
+    return push_button(lift, name, M.black, DOWN, **place)
+
+
+def emergency_stop(lift, name="emergency_stop", housing=True, **place):
+    """A red mushroom on yellow, with a motion of its name. A green band shows until it is in."""
+    depth = 0.04 if housing else 0.002
+    base = disc(0.039, depth, M.yellow, 20)
+    if housing:
+        base = plate(0.095, 0.095, depth, M.yellow, 0.008)
+        base += corners(screw(0.004), 0.07, 0.07).at(0, 0, depth)
+    stop = lift.part(name, base + disc(0.019, depth + 0.008, M.black, 12), **place)
+    profile = [(0, 0.022), (0.028, 0.022), (0.03, 0.027), (0.027, 0.035), (0.016, 0.04), (0, 0.041)]
+    head = lathe(profile, M.red, 18).along("z") + disc(0.014, 0.022, M.green, 10)
+    twist = sector(0.012, 0.015, 0.002, M.white, 0, 80, 4).around(3).along("z").at(0, 0, 0.04)
+    mushroom = stop.node(f"lift_{name}_head", head + twist, at=(0, 0, depth))
+    lift.motion(name, mushroom, slide=(0, 0, -0.014))
+    lift.mark(name, (0, 0, depth + 0.04), stop)
+    side = 0.13 if housing else 0.09
+    lift.collider(name, (side, side, depth + 0.04), (0, 0, depth / 2 + 0.022))
+    return stop
+
+
+def enclosure(width, height, depth, material=M.light_grey):
+    """A control box with a screwed lid, whose face lies at z = depth."""
+    return Mesh(
+        plate(width - 0.006, height - 0.006, depth - 0.014, material),
+        plate(width - 0.01, height - 0.01, depth - 0.008, M.black, 0),
+        plate(width, height, 0.012, material, 0.004).at(0, 0, depth - 0.012),
+        corners(screw(), width - 0.026, height - 0.026).at(0, 0, depth),
+    )
+
+
+def gland():
+    """A cable inlet that hangs from y = 0."""
+    return cylinder(0.01, 0.03, M.black, 6, top=0.014).at(0, -0.015, 0)
+
+
+def voltage_sign(size=0.09):
+    triangle = [(-0.5, -0.33), (0.5, -0.33), (0, 0.54)]
+    flash = [(0.05, 0.25), (-0.1, -0.03), (0, -0.02), (-0.05, -0.23), (0.11, 0.05), (0.01, 0.04)]
+    return Mesh(
+        polygon(triangle, M.black).scaled(size).at(0, 0, 0.001),
+        polygon(triangle, M.yellow).scaled(size * 0.8).at(0, -size * 0.008, 0.002),
+        polygon(flash, M.black).scaled(size).at(0, 0, 0.003),
+    )
+
+
+def electrical_control_box(lift, width=0.24, height=0.36, depth=0.11, **place):
+    """A locked box with three status lamps: ready, overload and fault."""
+    face = voltage_sign().at(0, -height * 0.1, 0)
+    for x, colour in ((-0.06, M.green), (0, M.orange), (0.06, M.red)):
+        face += lamp(0.014, colour).at(x, height * 0.3, 0)
+    face += (disc(0.012, 0.006, M.steel) + plate(0.004, 0.014, 0.008, M.black, 0)).at(
+        width / 2 - 0.028, 0, 0
+    )
+    glands = gland().at(-0.06, -height / 2, depth / 2).row(3, (0.06, 0, 0))
+    mesh = enclosure(width, height, depth) + face.at(0, 0, depth) + glands
+    return lift.part("electrical_control_box", mesh, **place)
+
+
+def door_switch(lift, name="door_switch", through=0.04, **place):
+    """A latch centred in a post `through` thick, with a green handle on either side."""
+    body = plate(0.05, 0.13, 0.022, M.black) + corners(screw(0.004), 0.03, 0.105).at(0, 0, 0.022)
+    switch = lift.part(name, body.at(0, 0, through / 2).mirrored("z"), **place)
+    grip = disc(0.016, 0.022, M.green, 12) + box((0.024, 0.09, 0.016), M.green).at(0, -0.035, 0.026)
+    handles = switch.node(f"lift_{name}_handle", grip.at(0, 0, through / 2 + 0.02).mirrored("z"))
+    handles.position.y = 0.025
+    lift.motion(name, handles, turn=(0, 0, -40))
+    lift.mark(name, (0, 0, -through / 2 - 0.05), switch)
+    lift.mark(f"{name}_outside", (0, 0, through / 2 + 0.05), switch)
+    lift.collider(name, (0.1, 0.16, through + 0.11), (-0.01, 0, 0))
+    return switch
+
+
+def triangle_key(lift, **place):
+    """A key with a T-grip in its socket. Its motion gives it a quarter turn."""
+    sign = polygon([(-0.012, 0), (0.012, 0), (0, 0.021)], M.black).at(0, 0.03, 0.007)
+    socket = plate(0.055, 0.12, 0.006, M.white) + sign + disc(0.017, 0.014, M.dark_steel, 12)
+    socket = lift.part("triangle_key", socket, **place)
+    key = disc(0.008, 0.055, M.brass) + box((0.075, 0.018, 0.014), M.brass).at(0, 0, 0.055)
+    key += torus(0.011, 0.004, M.brass, 10).along("z").at(0.046, 0, 0.055)
+    lift.motion("triangle_key", socket.node("lift_triangle_key_grip", key), turn=(0, 0, -90))
+    lift.mark("triangle_key", (0, 0, 0.06), socket)
+    lift.collider("triangle_key", (0.11, 0.14, 0.07), (0.01, 0, 0.035))
+    return socket
+
+
+def pendant_holder():
+    """A clip for a pendant whose centre lies at z = 0.04."""
+    fork = extrude(rect(0.085, 0.07), 0.014, M.dark_steel, [rect(0.06, 0.052)]).rot(x=90)
+    return plate(0.06, 0.3, 0.006, M.dark_steel).at(0, -0.01, 0) + fork.at(0, -0.122, 0.04)
+
+
+def pendant(lift, route, inlet):
+    """Adds "user_control", with "emergency_stop2", "up_button" and "down_button" on its face.
+
+    The motion "pendant" follows `route`, {amount: (position, degrees about y)}. A spiral cable
+    joins the grip to the point `inlet`. Returns carry(position, rotation), which poses both.
+    """
+    shell = box((0.094, 0.26, 0.056), M.yellow, 0.014).at(0, 0.015, 0)
+    shell += box((0.097, 0.235, 0.006), M.black, 0.002).at(0, 0.015, -0.006)
+    shell += plate(0.066, 0.15, 0.002, M.dark_steel, 0).at(0, -0.03, 0.027)
+    shell += corners(screw(0.004), 0.05, 0.2).at(0, 0.015, 0.028).flipped("z")
+    shell += box((0.052, 0.1, 0.044), M.rubber, 0.012).at(0, -0.155, 0) + gland().at(0, -0.2, 0)
+    shell += tube(
+        [(-0.02, 0.14, 0), (-0.02, 0.165, 0), (0.02, 0.165, 0), (0.02, 0.14, 0)],
+        0.003,
+        M.steel,
+        bend=0.012,
+    )
+    body = lift.part("user_control", shell)
+    lift.collider("user_control", (0.16, 0.44, 0.056), (0, -0.05, 0))
+    lift.mark("pendant_grip", (0, -0.155, 0), body)
+    emergency_stop(lift, "emergency_stop2", False, at=(0, 0.095, 0.028), parent=body)
+    up_button(lift, at=(0, 0.01, 0.029), parent=body)
+    down_button(lift, at=(0, -0.07, 0.029), parent=body)
+
+    length = 0.35
+    lift.car.add(block((-0.02, -0.04, -0.025), (0.05, 0, 0.025), M.light_grey).at(inlet))
+    cable = lift.car.node("lift_pendant_cable", helix(0.011, length, 18, 0.004, M.black, 6), inlet)
+
+    def carry(position, turn):
+        body.position, body.rotation = Vector(position), rotation(turn)
+        span = body.local @ Vector((0, -0.225, 0)) - cable.position
+        cable.rotation = Vector((0, 1, 0)).rotation_difference(span)
+        cable.scale = Vector((1, span.length / length, 1))
+
+    def follow(amount):
+        position = keyed({key: at for key, (at, _) in route.items()}, amount, False)
+        carry(position, (0, keyed({key: y for key, (_, y) in route.items()}, amount, False), 0))
+
+    follow(0)
+    lift.custom_motion("pendant", follow)
+    return carry

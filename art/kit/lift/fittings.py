@@ -1,0 +1,158 @@
+"""Small fittings of a lift car.
+
+Unless said otherwise a fitting faces +z with its back at z = 0. Those that take a lift add
+themselves to it as named parts; their `place` is Lift.part's at, rot and parent.
+"""
+
+from math import cos, radians, sin
+
+from toolkit import M, Material, Mesh, block, box, circle, cylinder, drawn, extrude, lathe
+from toolkit import polygon, quad, rect, rod, sticker, torus
+
+GLAZING = M.glass.but(double_sided=True)
+LAMP_OFF = Material(0x2F5238)
+
+
+def disc(radius, depth, material, sides=None, bevel=0.0):
+    """A round boss."""
+    return cylinder(radius, depth, material, sides, bevel).along("z").at(0, 0, depth / 2)
+
+
+def plate(width, height, depth, material, bevel=None):
+    """A rectangular boss."""
+    return box((width, height, depth), material, bevel).at(0, 0, depth / 2)
+
+
+def corners(mesh, width, height):
+    """Four copies, at the corners of a rectangle."""
+    return Mesh(mesh.at(x, y, 0) for x, y in rect(width, height))
+
+
+def screw(radius=0.005):
+    return lathe([(radius, 0), (radius * 0.7, radius * 0.5), (0, radius * 0.6)], M.steel, 6).along(
+        "z"
+    )
+
+
+def bolt(radius=0.014, turned=0):
+    """A nut on its washer, with a marking line that breaks if the nut is `turned` (degrees)."""
+    top, line = radius * 0.9, radius * 0.24
+    nut = extrude(circle(radius, sides=6), top, M.galvanised).at(0, 0, top / 2)
+    nut += disc(radius * 0.5, top * 1.5, M.dark_steel, 6)
+    nut += block((-line / 2, -radius * 0.92, 0), (line / 2, -radius * 0.4, top * 1.06), M.red, 0)
+    seat = block((-line / 2, -radius * 2, 0), (line / 2, -radius * 0.92, radius * 0.2), M.red, 0)
+    return disc(radius * 1.4, radius * 0.14, M.steel, 8) + seat + nut.rot(z=turned)
+
+
+def bushing(material=M.rubber):
+    """The rubber lining of a wire's hole; it stands on y = 0."""
+    profile = [
+        (0.036, 0),
+        (0.036, 0.01),
+        (0.028, 0.018),
+        (0.016, 0.018),
+        (0.012, 0.002),
+        (0, 0.002),
+    ]
+    return lathe(profile, material, 14)
+
+
+def window(width, height, centre=(0, 0), depth=0.02):
+    """A pane in a rubber gasket, centred on z = 0, for a hole of rect(width, height, centre)."""
+    outer = rect(width + 0.024, height + 0.024, centre, 0.02)
+    inner = rect(width - 0.01, height - 0.01, centre, 0.025)
+    return extrude(outer, depth, M.rubber, [inner]) + quad(width, height, GLAZING).at(*centre, 0)
+
+
+def dome(radius, material):
+    """A lamp's lens."""
+    arc = [(radius * cos(radians(a)), radius * (0.3 + sin(radians(a)))) for a in (0, 30, 60, 90)]
+    return lathe([(radius, 0), *arc], material, 12).along("z")
+
+
+def lamp(radius, material):
+    return disc(radius * 1.3, radius * 0.4, M.black, 12) + dome(radius, material)
+
+
+def power_lamp(lift, radius=0.022, **place):
+    """The lamp that a scene switches on: `lift.lamp`, a node named "Lamp"."""
+    socket = lift.part("power_lamp", disc(radius * 1.25, 0.008, M.black, 12), **place)
+    lift.lamp = socket.node("Lamp", dome(radius, LAMP_OFF), at=(0, 0, 0.004), plain=True)
+    return socket
+
+
+def beacon(material=M.orange):
+    """A warning light that stands on y = 0."""
+    lens = lathe([(0.036, 0.025), (0.034, 0.07), (0.024, 0.088), (0, 0.094)], material, 12)
+    return cylinder(0.042, 0.026, M.black, 12).at(0, 0.013, 0) + lens
+
+
+def work_light(length=0.4):
+    housing = plate(length, 0.07, 0.025, M.light_grey)
+    return housing + plate(length - 0.04, 0.045, 0.035, M.lamp)
+
+
+def anchor_point(lift, name="anchor point_lift", **place):
+    """A yellow eye that stands 7 cm off its plate. The part's origin is the ring's centre."""
+    base = plate(0.07, 0.13, 0.012, M.yellow) + disc(0.02, 0.036, M.yellow, 10)
+    base += bolt(0.009).at(0, 0.046, 0.012).mirrored("y")
+    ring = torus(0.036, 0.01, M.yellow).along("x")
+    return lift.part(name, base.at(0, 0, -0.07) + ring, **place)
+
+
+def document_holder(lift, **place):
+    """The part "manual": a case with the manual and the logbook. Its motion swings the lid down."""
+    case = extrude(rect(0.21, 0.28, radius=0.012), 0.04, M.black, [rect(0.19, 0.26)])
+    case = case.at(0, 0, 0.02) + plate(0.2, 0.27, 0.004, M.black, 0)
+    for x, y, depth, colour in ((0.012, 0.008, 0.016, M.green), (-0.01, -0.012, 0.03, M.white)):
+        case += plate(0.155, 0.22, depth, colour, 0.002).at(x, y, 0)
+    case += quad(0.155, 0.04, M.blue).at(-0.01, 0.06, 0.031)
+    case += quad(0.11, 0.006, M.grey).at(-0.01, 0.01, 0.031).row(5, (0, -0.022, 0))
+    holder = lift.part("manual", case, **place)
+    page = polygon([(0.004, -0.04), (0.058, -0.03), (0.058, 0.04), (0.004, 0.03)], M.white)
+    cover = plate(0.21, 0.28, 0.01, M.black) + disc(0.078, 0.011, M.blue, 20)
+    cover += page.mirrored("x").at(0, 0, 0.012) + plate(0.05, 0.016, 0.018, M.steel).at(0, 0.125, 0)
+    lid = holder.node("lift_manual_lid", cover.at(0, 0.14, 0), at=(0, -0.14, 0.04))
+    lift.motion("manual", lid, turn=(100, 0, 0))
+    return holder
+
+
+@drawn(128)
+def _approval(pen):
+    pen.ellipse((40, 40, 960, 960), "#2a9d4b")
+    for month in range(12):
+        x, y = 500 + 375 * sin(radians(30 * month)), 500 - 375 * cos(radians(30 * month))
+        pen.ellipse((x - 48, y - 48, x + 48, y + 48), "#26282c" if month == 4 else "white")
+    pen.ellipse((215, 215, 785, 785), "white")
+    pen.line([(345, 510), (460, 630), (665, 370)], "#2a9d4b", 85, joint="curve")
+
+
+def approval_sticker(lift, **place):
+    """A ring of months, with the one of the next inspection punched out."""
+    label = plate(0.13, 0.13, 0.002, M.white, 0) + quad(0.12, 0.12, sticker(_approval)).at(
+        0, 0, 0.003
+    )
+    return lift.part("approval_sticker", label, **place)
+
+
+def wire_guide(reach=0.06):
+    """A bracket with two rollers and a keeper, round a wire that runs up z = `reach`."""
+    cheek = block((-0.055, 0.022, 0), (0.055, 0.032, reach + 0.028), M.galvanised).mirrored("y")
+    waist = [(0.026, -0.02), (0.026, -0.012), (0.019, 0), (0.026, 0.012), (0.026, 0.02)]
+    roller = lathe(waist, M.orange, 12) + cylinder(0.008, 0.078, M.dark_steel, 6)
+    keeper = rod((-0.04, 0, reach + 0.03), (0.04, 0, reach + 0.03), 0.005, M.steel)
+    return Mesh(
+        plate(0.12, 0.17, 0.008, M.galvanised),
+        corners(screw(0.009), 0.085, 0.125).at(0, 0, 0.008),
+        cheek,
+        roller.at(0.03, 0, reach).mirrored("x"),
+        keeper.at(0, 0.027, 0).mirrored("y"),
+    )
+
+
+def limit_switch(plunger=0.04):
+    """A switch that stands on y = 0, with a roller plunger on top."""
+    body = box((0.04, 0.06, 0.035), M.red).at(0, 0.03, 0)
+    head = box((0.03, 0.018, 0.03), M.black).at(0, 0.068, 0)
+    stem = rod((0, 0.07, 0), (0, 0.07 + plunger, 0), 0.005, M.steel)
+    return body + head + stem + cylinder(0.01, 0.012, M.black).along("z").at(0, 0.07 + plunger, 0)

@@ -1,0 +1,126 @@
+"""The traction hoist, the safety gripping device and the obstruction stops."""
+
+from kit.lift.controls import enclosure, gland, voltage_sign
+from kit.lift.fittings import GLAZING, bolt, corners, disc, screw
+from toolkit import M, Mesh, arrow, block, box, capsule, circle, cylinder, extrude, helix
+from toolkit import polygon, quad, rect, rod, sector, sphere, torus, tube
+
+
+def _wire_inlet(y):
+    return cylinder(0.02, 0.04, M.brass, 10, top=0.014).at(0, 0.02, 0).along((0, y, 0)).at(0, y, 0)
+
+
+def traction_hoist(lift, colour=M.blue, **place):
+    """Adds "traction_hoist" and its lever "manual_decent", whose motion pushes it up.
+
+    The drive wire runs up through the origin. The hoist reaches 0.28 to the left, 0.15 up and
+    down, 0.16 back to its mount and 0.38 forwards; the lever's grip is at (-0.13, -0.25, 0.22).
+    """
+    sheave = disc(0.145, 0.1, M.galvanised, 28, 0.012).at(0, 0, -0.05)
+    sheave += screw(0.009).at(0.125, 0, 0.05).around(10, "z")
+    motor = disc(0.098, 0.06, M.galvanised, 20, 0.008).at(0, 0, 0.05)
+    motor += disc(0.072, 0.2, colour, 20).at(0, 0, 0.1)
+    motor += box((0.02, 0.005, 0.16), colour, 0).at(0.078, 0, 0.2).around(20, "z")
+    motor += disc(0.088, 0.085, M.black, 20, 0.016).at(0, 0, 0.285)
+    for radius in (0.02, 0.04, 0.06):
+        motor += sector(radius - 0.006, radius, 0.002, M.steel, sides=14).along("z").at(0, 0, 0.371)
+    terminals = enclosure(0.11, 0.09, 0.05, colour) + voltage_sign(0.055).at(0, -0.004, 0.05)
+    motor += terminals.rot(y=90).at(0.075, 0, 0.2)
+    mesh = Mesh(
+        (sheave + motor).at(-0.13, 0, 0),
+        box((0.07, 0.27, 0.085), M.galvanised, 0.01),
+        _wire_inlet(0.135).mirrored("y"),
+        block((-0.2, -0.11, -0.16), (0.05, 0.11, -0.05), M.dark_steel),
+        bolt(0.011).at(0, 0.1, 0.0425).mirrored("y"),
+        block((-0.155, -0.15, 0.06), (-0.105, -0.08, 0.11), M.dark_steel),
+    )
+    hoist = lift.part("traction_hoist", mesh, **place)
+    arm = tube([(0, 0, 0), (0, -0.05, 0.02), (0, -0.12, 0.135)], 0.008, M.steel, bend=0.03)
+    arm += cylinder(0.014, 0.07, M.steel).along("x")
+    arm += capsule(0.017, 0.1, M.orange, 10).along("x").at(0, -0.12, 0.135)
+    lever = lift.part("manual_decent", arm, (-0.13, -0.13, 0.085), parent=hoist)
+    lift.motion("manual_decent", lever, turn=(-28, 0, 0))
+    lift.mark("manual_decent", (0, -0.12, 0.135), lever)
+    lift.collider("manual_decent", (0.2, 0.18, 0.2), (0, -0.08, 0.09))
+    return hoist
+
+
+def _padlock(shut):
+    shackle = sector(0.005, 0.008, 0.001, M.black, 0, 180, 6).rot(x=90)
+    return quad(0.021, 0.016, M.black) + shackle.at(0 if shut else 0.013, 0.009, 0)
+
+
+def _handle(lift, device, name, colour, side):
+    arm = disc(0.016, 0.02, M.steel, 10) + rod(
+        (0, 0, 0.012), (side * 0.07, 0, 0.03), 0.007, M.steel
+    )
+    arm += (
+        capsule(0.012, 0.055, colour, 10, top=0.018)
+        .along((side, 0, 0.25))
+        .at(side * 0.09, 0, 0.035)
+    )
+    handle = lift.part(name, arm, (side * 0.048, -0.085, 0.055), parent=device)
+    lift.motion(name, handle, turn=(0, 0, -side * 45))
+    lift.mark(name, (side * 0.1, 0, 0.04), handle)
+    lift.collider(name, (0.17, 0.11, 0.07), (side * 0.07, 0, 0.035))
+
+
+def safety_gripping_device(lift, colour=M.galvanised, **place):
+    """Adds "safety_gripping_device", with "red_handle", "black_handle" and "engine_window".
+
+    The safety wire runs up through the origin; the housing is 0.18 x 0.27 and its mount lies 0.16
+    behind. Each handle's motion pulls it down, and "flyweights" counts turns.
+    """
+    face = extrude(rect(0.18, 0.27, radius=0.025), 0.03, colour, [circle(0.05, (0, 0.05), 20)])
+    labels = quad(0.14, 0.036, M.white) + _padlock(True).at(-0.048, -0.004, 0.001)
+    labels += _padlock(False).at(0.044, -0.004, 0.001)
+    labels += arrow(0.024, M.red).rot(z=180).at(-0.02, 0, 0.001)
+    labels += arrow(0.024, M.black).rot(z=180).at(0.018, 0, 0.001)
+    mesh = Mesh(
+        face.at(0, 0, 0.04),
+        extrude(rect(0.174, 0.264, radius=0.024), 0.075, M.dark_steel).at(0, 0, -0.0125),
+        corners(screw(0.007), 0.145, 0.235).at(0, 0, 0.055),
+        labels.at(0, -0.038, 0.056),
+        _wire_inlet(0.132).mirrored("y"),
+        block((-0.07, -0.09, -0.16), (0.04, 0.09, -0.05), M.dark_steel),
+        gland().at(0.06, -0.132, -0.02),
+    )
+    device = lift.part("safety_gripping_device", mesh, **place)
+    rim = torus(0.053, 0.007, M.black, 20).along("z") + polygon(circle(0.05), GLAZING)
+    rim += polygon(circle(0.052), M.white).at(0, 0, -0.028)
+    window = lift.part("engine_window", rim, (0, 0.05, 0.055), parent=device)
+    weight = sector(0.02, 0.043, 0.012, M.brass, 0, 110, 6) + sphere(0.007, M.red).at(
+        0.032, 0.006, -0.01
+    )
+    rotor = (
+        weight.around(2)
+        + cylinder(0.01, 0.016, M.dark_steel)
+        + box((0.06, 0.008, 0.008), M.dark_steel, 0)
+    )
+    flyweights = window.node("lift_flyweights", rotor.along("z"), at=(0, 0, -0.017))
+    lift.motion("flyweights", flyweights, turn=(0, 0, 360))
+    _handle(lift, device, "red_handle", M.red, -1)
+    _handle(lift, device, "black_handle", M.black, 1)
+    return device
+
+
+def spring_posts(width, depth, height):
+    """Four sprung pins that rise from y = 0, at the corners of a rectangle."""
+    post = helix(0.016, height, 5, 0.0035, M.steel, 7)
+    post += rod((0, 0, 0), (0, height, 0), 0.007, M.dark_steel)
+    return Mesh(post.at(x, 0, z) for x, z in rect(width, depth))
+
+
+def stop_plate(width, depth, holes=()):
+    """A tray with a striped rim, centred on the origin. `holes` are the (x, z) of wires."""
+    tray = extrude(
+        rect(width - 0.01, depth - 0.01), 0.01, M.yellow, [circle(0.04, h, 10) for h in holes]
+    )
+    rim = extrude(rect(width, depth), 0.045, M.hazard, [rect(width - 0.03, depth - 0.03)])
+    return tray.rot(x=90) + rim.rot(x=90).painted(M.hazard)
+
+
+def stop_frame(width, depth):
+    """A yellow tube frame, centred on the origin."""
+    ring = tube([(x, 0, z) for x, z in rect(width, depth)], 0.016, M.yellow, bend=0.07, closed=True)
+    return ring + rod((0.3, 0, -depth / 2), (0.3, 0, depth / 2), 0.012, M.yellow).mirrored("x")
