@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/interface.h"
+
+namespace lift {
+
+/// Sits on a title bar, which is a pointer area, and drags its parent within the canvas.
+class DragPanel : public Component {
+ private:
+  void Awake() override;
+  void OnPointerDown(Vec2 screenPoint);
+  void OnDrag(Vec2 screenPoint);
+  static Vec2 ClampToWindow(Vec2 screenPoint);
+
+  ui::Rectangle panelRect_;
+  Vec2 pointerOffset_{0};
+};
+
+}  // namespace lift

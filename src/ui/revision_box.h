@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/expandable_item.h"
+
+namespace lift {
+
+/// The step listener that recaps a group of steps on pages with a picture or a video.
+///
+/// Paging is locked until a video has delivered its first frame. If it fails, or takes more than 15
+/// seconds, the page offers another try.
+class RevisionBox : public ExpandableItem {
+ public:
+  static RevisionBox& Instance();
+  RevisionBox();
+
+  /// Opens `delay` seconds after `state`, with one page for each text id. A text's first line is
+  /// the headline; a page with the id "" goes on under the headline before it. A page with a video
+  /// name shows that in place of picture and body. Missing names count as "".
+  void AddRevision(const std::string& state, const std::vector<std::string>& text,
+                   const std::vector<std::string>& image, const std::vector<std::string>& video,
+                   float delay, const std::string& returnState);
+  /// A state's first row counts. The help switch makes no difference.
+  void UpdateRevision(bool help, const std::string& state);
+  bool HasState(const std::string& state) const;
+
+  /// On the last page, closes the box and sends the return state.
+  void NextPage();
+  void PreviousPage();
+  /// Loads the page's video again.
+  void VideoErrorClicked();
+
+ private:
+  struct Page {
+    std::string text;
+    std::string image;
+    std::string video;
+  };
+  struct Row {
+    std::string state;
+    std::vector<Page> pages;
+    float delay = 0;
+    std::string returnState;
+  };
+
+  void Start() override;
+  Routine StartRevison(float delay);
+  void UpdatePage();
+  void WritePageText();
+  Routine PlayMovie(std::string video);
+  void StopMovie();
+  void SetLoading(bool loading);
+
+  std::vector<Row> rows_;
+  Row open_;
+  /// Counted from 0.
+  std::size_t page_ = 0;
+  /// Owns the video player.
+  RoutineId movie_ = 0;
+};
+
+}  // namespace lift
