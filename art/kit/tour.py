@@ -2,15 +2,32 @@
 
 import numpy as np
 
-from toolkit import Matrix, Vector, View, rotation
+from kit import site
+from kit.installation import Installation
+from toolkit import Matrix, Scene, Vector, View, rotation
 
 # The middle of the part of the canvas that the component window leaves free.
 BESIDE_WINDOW = (172, 0)
 
 
+def stage(lift, **options):
+    """A scene and its Installation(**options), with the lift at the bottom gallery."""
+    scene = Scene()
+    installation = Installation(scene, **options)
+    scene.add(lift.root).position = Vector((site.CAR_X, site.BOTTOM, site.CAR_Z))
+    installation.hang_cable(lift.car)
+    return scene, installation
+
+
 def beside(eye, target):
     """A view that shows the target beside the component window."""
     return View(eye, target, BESIDE_WINDOW)
+
+
+def on_car(eye, target, at=BESIDE_WINDOW):
+    """The same in the space of a car that stands at the bottom gallery."""
+    car = Vector((site.CAR_X, site.BOTTOM, site.CAR_Z))
+    return View(car + Vector(eye), car + Vector(target), at)
 
 
 def _glide(times, values, time):
@@ -57,3 +74,41 @@ class Tour:
             self.rig.world = Matrix.LocRotScale(Vector(eye), rotation((pitch, yaw, 0)), None)
 
         self.rig.clip(clip).record(seconds, pose, [self.rig])
+
+    def fly_along_wires(self, *way_out):
+        """The clips that every lift's tour shares: up to the beam, then down to the basement.
+
+        `way_out` are views that lead from the last stop to the front of the car. The bottom
+        gallery must be hidden for the way down.
+        """
+        over_car = View((0.3, 3.4, -0.2), (0.1, 5, -1.2))
+        in_shaft = View((0.3, 6.5, -0.6), (0.1, 10, -1.3))
+        at_top = View((0.3, site.TOP + 1.3, -0.58), (0, site.BEAM, -1.3))
+        beam = beside((0.75, site.BEAM - 0.95, 1.0), (0, site.BEAM - 0.1, site.CAR_Z))
+        out = [(1.1 * (k + 1) / len(way_out), view) for k, view in enumerate(way_out)]
+        self.fly(
+            "12_suspension_beam", 5, *out, (1.8, over_car), (2.4, in_shaft), (4, at_top), (5, beam)
+        )
+
+        x, z = site.GUIDE_WIRE_RIGHT
+        wire_end = beside((0.9, site.BEAM - 0.5, 0), (x, site.BEAM - 0.25, z))
+        high, low = (beside((0.1, y, -0.55), (x, y - 1.2, z)) for y in (site.TOP + 1.6, 4.6))
+        self.fly(
+            "13_guide_wires",
+            16.7,
+            (2, wire_end),
+            (3, wire_end),
+            (5, high),
+            (10, low),
+            (11.5, beside((1.3, 2.7, 0.2), (x, 2.1, z))),
+            (14, beside((1.3, 0.3, 0.4), (x, -0.2, z))),
+            (16.7, beside((1.1, -1.0, 1.35), (0.1, site.TENSIONER_Y + 0.3, z))),
+        )
+
+        x, _, z = site.DRIVE_WEIGHT
+        under_car = beside((-0.2, -1.0, -0.1), (0, -0.4, z))
+        weight = beside((-0.4, -1.45, -0.3), site.DRIVE_WEIGHT)
+        spring = beside((-0.05, -1.15, -0.3), site.SAFETY_SPRING)
+        both = beside((-0.3, -1.15, 0.4), (0, site.BASEMENT + 0.85, z))
+        stops = (under_car, under_car, weight, weight, spring, spring, both)
+        self.fly("14_drive_and_safety_wire", 16.7, *zip((3, 4.5, 7.5, 9.5, 12, 14, 16.7), stops))

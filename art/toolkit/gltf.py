@@ -88,20 +88,32 @@ class _Document:
 
         return self.once("materials", material, make)
 
-    def primitive(self, batch, plain):
-        attributes = {
-            "POSITION": self.accessor(batch.points, target=_VERTICES, bounds=True),
-            "NORMAL": self.accessor(unit(batch.normals), target=_VERTICES),
+    def primitive(self, batch, node):
+        # Rounding lets equal vertices be shared, and the file compress well.
+        columns = {
+            "POSITION": (batch.points * 2**14).round() / 2**14,
+            "NORMAL": (unit(batch.normals) * 2**9).round() / 2**9,
         }
         if batch.material.texture:
-            attributes["TEXCOORD_0"] = self.accessor(batch.uvs, target=_VERTICES)
-        if not plain:
-            rgba = np.insert(batch.colours, 3, 1, axis=1) * 255
-            attributes["COLOR_0"] = self.accessor(rgba.round(), "uint8", _VERTICES)
-        dtype = "uint16" if len(batch.points) < 65535 else "uint32"
+            columns["TEXCOORD_0"] = batch.uvs
+        if not node.plain:
+            columns["COLOR_0"] = (np.insert(batch.colours, 3, 1, axis=1) * 255).round()
+        is_shell = node.extras.get("layer") == "hoverOver"  # Drawn flat: hard edges need no seam.
+        rows = columns["POSITION"] if is_shell else np.hstack(list(columns.values()))
+        _, kept, index = np.unique(rows[batch.triangles.ravel()], True, True, axis=0)
+        kept = batch.triangles.ravel()[kept]
+        attributes = {
+            name: self.accessor(
+                values[kept],
+                "uint8" if name == "COLOR_0" else "float32",
+                _VERTICES,
+                name == "POSITION",
+            )
+            for name, values in columns.items()
+        }
         return {
             "attributes": attributes,
-            "indices": self.accessor(batch.triangles.ravel(), dtype, _INDICES),
+            "indices": self.accessor(index, "uint16" if len(kept) < 65535 else "uint32", _INDICES),
             "material": self.material(batch.material),
         }
 
@@ -162,7 +174,7 @@ def export(scene, path):
         entry = _node_entry(node, numbers)
         if node in meshes:
             drawn = batches(meshes[node], plain=True) if node.plain else baked(meshes[node])
-            primitives = [document.primitive(batch, node.plain) for batch in drawn]
+            primitives = [document.primitive(batch, node) for batch in drawn]
             entry["mesh"] = document.add("meshes", {"primitives": primitives})
             if node.visible:
                 used.update(primitives=len(drawn), triangles=sum(len(b.triangles) for b in drawn))
