@@ -87,7 +87,8 @@ def _controls(lift, us):
 def _obstruction_stops(lift):
     top = lift.part("top_stops", machinery.spring_posts(0.6, 0.7, 0.12), (0, ROOF, 0))
     top.add(
-        fittings.limit_switch(0.07).at(0.16, 0, 0.2), fittings.limit_switch(0.025).at(-0.3, 0, 0.1)
+        fittings.limit_switch(0.07).at(-0.05, 0, -0.16),
+        fittings.limit_switch(0.025).at(-0.3, 0, 0.1),
     )
     frame = top.node("lift_top_frame", machinery.stop_frame(0.92, 0.7), at=(0, 0.125, 0))
     lift.motion("top_stops", frame, slide=(0, -0.05, 0))
