@@ -112,7 +112,7 @@ def _with_people(studio):
         rider.rest()
         anchor = "anchor point_lift"
         yield "40_2", shot(
-            (0.43, 1.6, -0.15), (-0.1, 1.68, 0.17), [anchor], [(anchor, 190)], fov=66
+            (0.43, 1.6, -0.15), (-0.1, 1.76, 0.17), [anchor], [(anchor, 190)], fov=66
         )
         down = [(at(0.75, -0.2, 0.4), at(0.75, -1.2, 0.4))]
         yield "40_4", shot((1.1, 0.6, 2.3), (0, -1.1, 0), fov=66, moves=down)
