@@ -38,6 +38,7 @@ Passcode* Passcode::Instance() {
 }
 
 void Passcode::Start() {
+  SetText("Headline", Heading("login_headline"));
   SetText("UsernameText", ToLower(Localised("login_form_username")));
   SetText("PasswordText", ToLower(Localised("login_form_password")));
   SetText("ForgotPasswordText", ToLower(Localised("forgot_password")));
