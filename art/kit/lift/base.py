@@ -17,6 +17,7 @@ class Lift:
         self.car = self.root.node("Car", keep=True)
         self.lamp = None
         self._parts, self._colliders, self._points, self._motions = {}, {}, {}, {}
+        self._silhouettes = {}
         self.motion("travel", self.car, slide=(0, 1, 0))
 
     def __getitem__(self, name):
@@ -36,6 +37,10 @@ class Lift:
     def collider(self, name, size, at=(0, 0, 0)):
         """Gives a part a touch box, in its own space, in place of its padded bounds."""
         self._colliders[name] = {"size": size, "at": at}
+
+    def silhouette(self, name, mesh):
+        """Gives a part the shape of its hint shell, in its own space, in place of its meshes."""
+        self._silhouettes[name] = [mesh]
 
     def motion(self, name, node, slide=(0, 0, 0), turn=(0, 0, 0)):
         """Adds to a motion: the node slides and turns (degrees), both along its own axes."""
@@ -81,7 +86,7 @@ class Lift:
         return self[part].click(f"click_{name}", pad=0.025, **self._colliders.get(part, {}))
 
     def hover_as(self, part, name):
-        return self[part].hover(f"hover_{name}", grow=0.004)
+        return self[part].hover(f"hover_{name}", *self._silhouettes.get(part, ()), grow=0.004)
 
     def click(self, *parts):
         for part in parts:

@@ -65,8 +65,8 @@ def _handle(lift, device, name, colour, side):
     lift.collider(name, (0.17, 0.11, 0.07), (side * 0.07, 0, 0.035))
 
 
-def safety_gripping_device(lift, colour=M.galvanised, **place):
-    """Adds "safety_gripping_device", with "red_handle", "black_handle" and "engine_window".
+def safety_gripping_device(lift, colour=M.galvanised, window="engine_window", **place):
+    """Adds "safety_gripping_device", with "red_handle", "black_handle" and its `window`.
 
     The safety wire runs up through the origin; the housing is 0.18 x 0.27 and its mount lies 0.16
     behind. Each handle's motion pulls it down, and "flyweights" counts turns.
@@ -88,7 +88,7 @@ def safety_gripping_device(lift, colour=M.galvanised, **place):
     device = lift.part("safety_gripping_device", mesh, **place)
     rim = torus(0.053, 0.007, M.black, 20).along("z") + polygon(circle(0.05), GLAZING)
     rim += polygon(circle(0.052), M.white).at(0, 0, -0.028)
-    window = lift.part("engine_window", rim, (0, 0.05, 0.055), parent=device)
+    window = lift.part(window, rim, (0, 0.05, 0.055), parent=device)
     weight = sector(0.02, 0.043, 0.012, M.brass, 0, 110, 6) + sphere(0.007, M.red).at(
         0.032, 0.006, -0.01
     )

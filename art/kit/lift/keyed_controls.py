@@ -1,0 +1,115 @@
+"""The controls of the lifts whose key travels between the car and a lock on the fence."""
+
+from kit import site
+from kit.gallery import GATE_POST
+from kit.lift import controls
+from kit.lift.fittings import corners, disc, plate, power_lamp, screw
+from toolkit import M, Mesh, Vector, block, box, circle, extrude, keyed, polygon, rect, rod
+from toolkit import rotation, sector, spline, torus
+
+# The keyhole of a gallery's lock, counted from that gallery's floor. It faces up, so that the key
+# is seen from the car and from the gallery alike.
+KEYHOLE = Vector((0.2, 1.235, site.LIFT_OPENING.z1))
+_FACE = 0.07
+_RESET = sector(0.007, 0.011, 0.001, M.white, 70, 360, 10).rot(x=90) + polygon(
+    [(0.002, 0), (0.016, 0), (0.008, 0.009)], M.white
+)
+
+
+def reset_button(lift, name="reset", **place):
+    return controls.push_button(lift, name, M.blue, _RESET, **place)
+
+
+def _keyhole():
+    barrel = disc(0.026, 0.004, M.yellow, 16) + disc(0.019, 0.014, M.galvanised, 14, 0.003)
+    return barrel + plate(0.005, 0.02, 0.015, M.black, 0)
+
+
+def user_control_box(lift, material, reset):
+    """ "user_control", across the front right corner, and the parts on its face.
+
+    These are "emergency_stop", "up_button" and "down_button" (together "up_down"), "key_switch",
+    the ready lamp and, if asked for, "reset".
+    """
+    case = controls.enclosure(0.22, 0.34, _FACE, material)
+    case += controls.gland().rot(z=180).at(0, 0.17, 0.03)
+    case += plate(0.04, 0.03, 0.06, M.dark_steel, 0).at(0.01, 0.12, -0.06).mirrored("y")
+    console = lift.part("user_control", case, (0.425, 1.42, 0.19), (0, -115, 0))
+
+    def on_face(x, y):
+        return {"at": (x, y, _FACE), "parent": console}
+
+    power_lamp(lift, **on_face(-0.05, 0.105))
+    controls.emergency_stop(lift, housing=False, **on_face(0.05, 0.105))
+    pair = lift.part("up_down", plate(0.074, 0.165, 0.002, M.steel, 0), **on_face(0.05, -0.04))
+    controls.up_button(lift, at=(0, 0.043, 0.002), parent=pair, touch=0.086)
+    controls.down_button(lift, at=(0, -0.043, 0.002), parent=pair, touch=0.086)
+    if reset:
+        reset_button(lift, touch=0.086, **on_face(-0.05, 0.015))
+    lift.part("key_switch", _keyhole(), **on_face(-0.05, -0.08 if reset else -0.04))
+    lift.collider("key_switch", (0.1, 0.1, 0.07), (0, 0, 0.035))
+
+
+def travelling_key(lift, name):
+    """A key in the key switch, with two motions.
+
+    `name` carries it to the lock of the gallery at which the car stands, and `name` + "_taken"
+    to the rider's pocket, where it vanishes.
+    """
+    bow = extrude(rect(0.062, 0.05, (0, 0.048), 0.016), 0.012, M.yellow, [circle(0.007, (0, 0.06))])
+    ring = torus(0.014, 0.002, M.steel, 10).along("x").at(0, 0.072, 0)
+    shank = rod((0, -0.02, 0), (0, 0.026, 0), 0.007, M.brass) + box((0.018, 0.014, 0.004), M.brass)
+    switch = lift["key_switch"]
+    home, upright = lift.point("key_switch"), rotation((-90, 0, 0))
+    facing = (lift.car.world.inverted() @ switch.world).to_quaternion()
+    out = facing @ Vector((0, 0, 1))
+    key = lift.part(name, (bow + ring + shank).along("z"), home + out * 0.014, facing)
+    lift.mark(name, (0, 0, 0.05), key)
+    lift.collider(name, (0.1, 0.1, 0.12), (0, 0, 0.04))
+
+    home, quarter = key.position.copy(), rotation((0, 0, 90))
+    lock = KEYHOLE - Vector((site.CAR_X, 0, site.CAR_Z))
+    free, above = home + out * 0.07, lock + Vector((0, 0.08, 0))
+    way = spline([free, (0.06, 1.38, 0.14), (0.0, 1.38, 0.4), above])
+    places = {0.25 + 0.55 * k / (len(way) - 1): point for k, point in enumerate(way)}
+    places.update({0: home, 0.14: home, 0.9: lock, 1: lock})
+    turns = {0: facing, 0.14: facing @ quarter, 0.3: facing @ quarter}
+    turns.update({0.75: upright @ quarter, 0.9: upright @ quarter, 1: upright})
+    pocket = {0: home, 0.2: home, 0.4: free, 0.9: Vector((0.1, 1.0, 0.1))}
+
+    def to_lock(amount):
+        key.position, key.rotation = keyed(places, amount, False), keyed(turns, amount)
+
+    def to_pocket(amount):
+        key.position, key.rotation = keyed(pocket, amount), keyed(turns, min(0.3, amount * 0.7))
+        key.scale = Vector([keyed({0.88: 1, 1: 0.001}, amount)] * 3)
+
+    lift.custom_motion(name, to_lock)
+    lift.custom_motion(f"{name}_taken", to_pocket)
+
+
+def key_lock(lift, name, gallery, material):
+    """A lock on an arm over a gallery door; its bolt drops behind the door's top rail."""
+    reach, height = GATE_POST - KEYHOLE.x, KEYHOLE.y - site.FENCE_HEIGHT
+    sign = plate(0.05, 0.05, 0.002, M.white, 0) + corners(screw(0.004), 0.115, 0.06)
+    symbol = torus(0.008, 0.0025, M.black, 8).along("z").at(-0.011, 0, 0)
+    symbol += block((-0.003, -0.002, 0), (0.02, 0.002, 0.002), M.black, 0)
+    symbol += block((0.012, -0.009, 0), (0.018, 0, 0.002), M.black, 0)
+    mesh = Mesh(
+        box((0.14, 0.085, 0.066), material, 0.008).at(0.02, -0.056, 0),
+        (sign + symbol.at(0, 0, 0.002)).at(0.02, -0.056, 0.033).mirrored("z"),
+        _keyhole().rot(x=-90).at(0, -0.014, 0),
+        rod((0.06, -0.09, 0.026), (0.06, -height - 0.03, 0.026), 0.007, M.steel).mirrored("z"),
+        block((0.08, -0.08, -0.018), (reach + 0.02, -0.04, 0.018), M.galvanised),
+        block((reach - 0.026, -height, -0.026), (reach + 0.026, -0.03, 0.026), M.galvanised),
+    )
+    return lift.part(name, mesh, KEYHOLE, parent=gallery)
+
+
+def door_sensor(lift, name, **place):
+    """A safety switch that hangs over a door, with its roller on the door's top edge."""
+    body = plate(0.1, 0.046, 0.036, M.red) + plate(0.04, 0.024, 0.038, M.white, 0)
+    body += corners(screw(0.004), 0.075, 0.026).at(0, 0, 0.036)
+    body += rod((0.03, -0.02, 0.018), (0.012, -0.042, 0.018), 0.004, M.steel)
+    body += disc(0.01, 0.016, M.black).at(0.012, -0.042, 0.01)
+    return lift.part(name, body + controls.gland().rot(z=-90).at(-0.05, 0, 0.018), **place)
