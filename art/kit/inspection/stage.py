@@ -1,0 +1,123 @@
+"""What the inspection scenes of all lifts share: the place, its views and what can be touched."""
+
+from kit import site
+from kit.installation import Installation
+from toolkit import Matrix, Scene, Vector, View, rotation
+
+# The car is parked a step above the gallery, so that its bottom obstruction stop can be seen.
+PARKED = 0.3
+ZOOM_DISTANCE = 0.5
+FLOOR = site.BASEMENT
+
+GALLERY_VIEW = View((0.75, 1.5, 1.9), (0.55, 0.72, -0.45), at=(30, -45))
+_LADDER_VIEWS = {
+    "CameraSliderTop": View((-1.9, 1.65, 0.5), (-1.1, 1.35, -0.4), at=(-30, -30)),
+    "CameraSliderBasement": View(
+        (-0.15, FLOOR + 1.6, 0.35), (-1.1, FLOOR + 1.35, -0.4), at=(30, -30)
+    ),
+    "CameraMainBasement": View(
+        (-0.3, FLOOR + 1.25, 0.95), (-0.15, FLOOR + 0.75, -0.9), at=(0, -45)
+    ),
+}
+OVERLOOK = View((-1.4, 1.7, 1.4), (-0.75, 1.3, -0.5), at=(0, -30))
+
+# Zoom marker, part, and the camera's offset from the part.
+_BASEMENT_ZOOMS = (
+    ("ZoomTensionSystem", "tension_system", (0.12, 0.2, 0.85)),
+    ("ZoomCoil", "coil", (-0.15, 0.08, 0.6)),
+    ("ZoomSuspension", "spring_in_suspension", (-0.1, 0.45, 0.95)),
+    ("ZoomContraWeight", "contra_weight", (-0.3, 0.0, 1.0)),
+    ("ZoomBucket", "cable_bucket", (-0.25, 0.75, 0.5)),
+)
+
+
+def parked(lift):
+    """A scene of the tower's foot with the lift in it, and its installation."""
+    scene = Scene(fov=60)
+    installation = Installation(scene, highest=site.BOTTOM)
+    scene.add(lift.root).position = Vector((site.CAR_X, PARKED, site.CAR_Z))
+    installation.hang_cable(lift.car)
+    return scene, installation
+
+
+class Stage:
+    """The parked lift, with the basement, the ladder and the main switch ready for inspection.
+
+    The node `trial` lies between the lift's root and its car. Short test runs move it, and the
+    camera and the markers inside the car ride on it; the car alone moves when it is sent away.
+    """
+
+    def __init__(self, lift, opening_view=GALLERY_VIEW):
+        self.lift = lift
+        self.scene, self.installation = parked(lift)
+        self.trial = lift.root.node("Trial", keep=True)
+        self.trial.add(lift.car)
+        rig = self.scene.camera(opening_view)
+        pose = rig.world
+        self.trial.add(rig).world = pose
+        self.markers(_LADDER_VIEWS)
+        self._basement()
+        self.installation.hover("ladder", "main_switch", "drive_safety_wire")
+        self.installation.click("ladder", "main_switch")
+        self.installation.click_as("drive_safety_wire", "click_drive_safety_wire", span=(0.35, 1.3))
+
+    def on_car(self, eye, target, at=(0, -40)):
+        """A view given in the car's space."""
+        return View(self.lift.car.point(*eye), self.lift.car.point(*target), at)
+
+    def markers(self, views, riding=False):
+        for name, view in views.items():
+            self.scene.marker(name, view, self.trial if riding else None)
+
+    def zoom(self, name, view):
+        """A zoom marker whose zoom ends on that view."""
+        pose = view.matrix(self.scene.fov) @ Matrix.Translation((0, 0, -ZOOM_DISTANCE))
+        self.scene.node(name).world = pose @ rotation((0, -90, 0)).to_matrix().to_4x4()
+
+    def gallery_clip(self, name):
+        return self.scene["Gallery"].clip(name, additive=True)
+
+    def test_run(self, clip, button, start, end):
+        """Holds a button while the car travels between two heights."""
+        self.lift.move(clip, button, {0: 0, 0.2: 1, 2.3: 1, 2.5: 0})
+        keys = {0.2: (0, start, 0), 2.4: (0, end, 0)}
+        self.lift.root.clip(clip).move(self.trial, keys)
+
+    def guide_wire(self, side):
+        """Makes a guide wire touchable between its wire guides."""
+        part = f"guide_wire_{side}"
+        self.installation.click_as(part, f"click_{part}", span=(PARKED + 0.75, PARKED + 2.05))
+        self.installation.hover(part)
+
+    def gallery_door_and_stick(self):
+        installation = self.installation
+        installation.click_as("gate", "click_bottom_gallery_door")
+        installation.hover_as("gate", "hover_bottom_gallery_door")
+        installation.move(self.gallery_clip("10_260_gallery_door"), "gate", [(0, 0), (1.5, 1)])
+        installation.move(self.gallery_clip("10_150_main_switch"), "main_switch", [(0, 0), (1, 1)])
+        self.scene["Stick"].click(
+            "click_stick_auto_descend", size=(0.25, 0.55, 0.1), at=(0.02, 0.18, 0)
+        )
+        installation.hover_as("stick", "hover_stick_auto_descend")
+        switch = Vector(site.MAIN_SWITCH) + Vector((0, 0.05, 0))
+        self.zoom("ZoomMainSwitch", View(switch + Vector((-0.1, 0.08, 0.6)), switch))
+        self.zoom("ZoomBottom", View((0.3, 0.38, 0.35), (0, PARKED - 0.17, site.CAR_FRONT)))
+
+    def _basement(self):
+        installation, basement = self.installation, self.scene["Basement"]
+        installation.click("coil", "cable_bucket")
+        # These are too slim for a finger, so their colliders are wider than they are.
+        for part, size in (
+            ("tension_system", (0.3, 0.95, 0.16)),
+            ("spring_in_suspension", (0.25, 0.75, 0.14)),
+            ("contra_weight", (0.25, 0.6, 0.18)),
+        ):
+            at = installation.point(part)
+            at.y = site.SAFETY_SPRING[1] if part == "spring_in_suspension" else at.y
+            basement.click(f"click_{part}", size=size, at=at)
+        for name, part, offset in _BASEMENT_ZOOMS:
+            installation.hover(part)
+            target = (
+                self.scene[f"click_{part}"].point() if part != "coil" else installation.point(part)
+            )
+            self.zoom(name, View(target + Vector(offset), target))
