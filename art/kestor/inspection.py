@@ -17,10 +17,10 @@ def _views(stage):
     stage.markers(
         {
             "CameraApprovalSticker": view((0.2, 1.75, 1.05), point("approval_sticker")),
-            "CameraBoltWire": view((1.0, 0.32, 1.15), point("bolts_bottom"), (-60, 15)),
-            "CameraBoltWire2": view((1.02, 0.6, 0.3), (0.56, 0.35, 0)),
-            "CameraGuideWire": view((0.92, 1.6, 1.1), (0.6, 1.25, 0), (-50, -40)),
-            "CameraSafetyWire": view((-0.18, 0.6, 0.62), (0, 0.22, -0.22), (-165, -40)),
+            "CameraBoltWire": view((0.64, 0.08, 1.25), point("bolts_bottom"), (-60, 5)),
+            "CameraBoltWire2": view((0.98, 0.26, 0.22), (0.56, 0.35, 0)),
+            "CameraGuideWire": view((1.2, 1.7, 0.95), (0.6, 1.25, 0), (-70, -40)),
+            "CameraSafetyWire": view((0.05, 0.55, 0.55), (0, 0.2, -0.22), (-165, -50)),
             "CameraMainOverloook": OVERLOOK,
             "CameraMainSwitchSide": GALLERY_VIEW,
             "CameraMainSwitchSide0": View((0.25, 1.0, 1.1), (0, 0.2, -0.5), (0, -60)),
@@ -29,7 +29,7 @@ def _views(stage):
         }
     )
     device = view((0.02, 1.72, 0.33), (0.12, 1.87, -0.17))
-    controls = view((-0.22, 1.52, -0.02), (0.43, 1.45, 0.14))
+    controls = view((-0.26, 1.52, -0.02), (0.43, 1.45, 0.14))
     inside = {"": controls, "2": device, "3": controls, "4": device}
     stage.markers({f"CameraInsideElevator{key}": at for key, at in inside.items()}, riding=True)
 

@@ -10,7 +10,7 @@ from kit.people import COLLEAGUE, LEFT, RIGHT, Performer
 from toolkit import M, Mesh, Vector, box, tube
 
 _AT_LADDER = (site.LADDER_X, 0, -0.08)
-_GALLERY_WINGS, _BASEMENT_WINGS = (-0.95, 0, 1.45), (-1.5, 0, 1.15)
+_GALLERY_WINGS, _BASEMENT_WINGS = (-1.25, 0, 1.55), (-1.5, 0, 1.15)
 _STICK_STARTS = 2  # seconds by which the stick's clip starts after the technician's
 
 
@@ -82,7 +82,7 @@ def load_tool_bag(stage, clip):
     """The node "Helper": a colleague steps into the doorway, leaves a bag and is clear of the
     gallery door 4 s later. The car is thus sent away with tools only."""
     helper = Performer(stage.scene, "Helper", COLLEAGUE)
-    helper.stand((-0.25, 0, 0.85), facing=170)
+    helper.stand((-0.5, 0, 1.0), facing=160)
     bag = helper.root.node("ToolBag", _tool_bag(), helper.frames()["grip", RIGHT].translation)
     place = Vector((-0.02, PARKED + 0.3, site.CAR_FRONT - 0.25))
     with helper.clip(clip) as samples:

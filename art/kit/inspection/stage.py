@@ -9,9 +9,9 @@ PARKED = 0.3
 ZOOM_DISTANCE = 0.5
 FLOOR = site.BASEMENT
 
-GALLERY_VIEW = View((0.75, 1.5, 1.9), (0.55, 0.72, -0.45), at=(30, -45))
+GALLERY_VIEW = View((0.5, 1.5, 1.85), (0.55, 0.72, -0.45), at=(50, -50))
 _LADDER_VIEWS = {
-    "CameraSliderTop": View((-1.9, 1.65, 0.5), (-1.1, 1.35, -0.4), at=(-30, -30)),
+    "CameraSliderTop": View((-2.05, 1.7, -0.05), (-1.1, 1.35, -0.35), at=(-30, -30)),
     "CameraSliderBasement": View(
         (-0.15, FLOOR + 1.6, 0.35), (-1.1, FLOOR + 1.35, -0.4), at=(30, -30)
     ),
@@ -23,9 +23,9 @@ OVERLOOK = View((-1.4, 1.7, 1.4), (-0.75, 1.3, -0.5), at=(0, -30))
 
 # Zoom marker, part, and the camera's offset from the part.
 _BASEMENT_ZOOMS = (
-    ("ZoomTensionSystem", "tension_system", (0.12, 0.2, 0.85)),
+    ("ZoomTensionSystem", "tension_system", (0.5, 0.15, 0.65)),
     ("ZoomCoil", "coil", (-0.15, 0.08, 0.6)),
-    ("ZoomSuspension", "spring_in_suspension", (-0.1, 0.45, 0.95)),
+    ("ZoomSuspension", "spring_in_suspension", (-0.1, 0.15, 0.7)),
     ("ZoomContraWeight", "contra_weight", (-0.3, 0.0, 1.0)),
     ("ZoomBucket", "cable_bucket", (-0.25, 0.75, 0.5)),
 )
@@ -105,19 +105,11 @@ class Stage:
 
     def _basement(self):
         installation, basement = self.installation, self.scene["Basement"]
-        installation.click("coil", "cable_bucket")
+        installation.click("tension_system", "coil", "cable_bucket")
         # These are too slim for a finger, so their colliders are wider than they are.
-        for part, size in (
-            ("tension_system", (0.3, 0.95, 0.16)),
-            ("spring_in_suspension", (0.25, 0.75, 0.14)),
-            ("contra_weight", (0.25, 0.6, 0.18)),
-        ):
-            at = installation.point(part)
-            at.y = site.SAFETY_SPRING[1] if part == "spring_in_suspension" else at.y
-            basement.click(f"click_{part}", size=size, at=at)
+        basement.click("click_spring_in_suspension", size=(0.25, 0.75, 0.14), at=site.SAFETY_SPRING)
+        basement.click("click_contra_weight", size=(0.25, 0.55, 0.18), at=site.DRIVE_WEIGHT)
         for name, part, offset in _BASEMENT_ZOOMS:
             installation.hover(part)
-            target = (
-                self.scene[f"click_{part}"].point() if part != "coil" else installation.point(part)
-            )
-            self.zoom(name, View(target + Vector(offset), target))
+            target = site.SAFETY_SPRING if "spring" in part else installation.point(part)
+            self.zoom(name, View(Vector(target) + Vector(offset), target))

@@ -1,0 +1,253 @@
+"""Films of the tests of the safety gripping device. A still of each serves as its picture.
+
+A film is a function from seconds to an image: the technician on the left, in a car whose front is
+cut away, and the device on the right.
+"""
+
+from kit import rigging, site
+from kit.inspection.stage import FLOOR, parked
+from kit.people import LEFT, RIGHT, Performer
+from toolkit import (
+    M,
+    Mesh,
+    Vector,
+    View,
+    box,
+    helix,
+    keyed,
+    picture,
+    side_by_side,
+    torus,
+    tube,
+    verdict,
+)
+from toolkit import FULL, HALF
+
+_CUT = 0.33  # What lies further to the front of the car is left out.
+_WIRE_TOP = 6
+_GLOVE = ("hand", "finger", "index")
+
+
+def without(mesh, unwanted):
+    """The mesh less those of its pieces whose middle is unwanted(point)."""
+    middles = (Vector.lerp(*Mesh(part).bounds(), 0.5) for part in mesh.parts)
+    return Mesh(part for part, middle in zip(mesh.parts, middles) if not unwanted(middle))
+
+
+def hangs_on(wire, below):
+    """A test for `without`: the equipment on a wire (x, z), up to a height."""
+    return lambda p: (p.xz - Vector(wire)).length < 0.06 and FLOOR + 0.08 < p.y < below
+
+
+class Trial:
+    """A lift with a technician in it, who is hooked on to the anchor point."""
+
+    def __init__(self, lift, facing, anchor="anchor point_lift", **pose):
+        self.lift = lift
+        self.scene, self.installation = parked(lift)
+        lift.pose(**pose)
+        for node in lift.car.walk():
+            to_car = lift.car.world.inverted() @ node.world
+            node.mesh = without(node.mesh, lambda middle: (to_car @ middle).z > _CUT)
+        self.scene["Gate"].remove()
+        self.worker = Performer(lift.car, "Worker")
+        self.worker.stand((-0.08, 0, 0.1), facing)
+        self.worker.clip_hook(LEFT, lift.point(anchor))
+
+    def frame(self, time, passed, left=None, moves=(), **pose):
+        """Both panels, with a tick once the test is `passed`. `moves` are arrows in the car."""
+        car, device = self.lift.car, self.lift.point("safety_gripping_device")
+        with self.scene.posed(("Worker", "trial", time)):
+            self.lift.pose(**pose)
+            moves = [(car.point(*start), car.point(*end)) for start, end in moves]
+            whole = View((-0.45, 1.85, 1.75), (0, 1.6, site.CAR_Z), fov=62)
+            eye, target = device + Vector((-0.2, -0.02, 0.48)), device + Vector((0, 0.09, 0))
+            close = View(car.point(*eye), car.point(*target), fov=62)
+            wide = left or picture(self.scene, whole, moves=moves, size=HALF)
+            for node in self.worker.root.walk():  # The arms would hide the device.
+                node.extras["visible"] = any(word in node.name for word in _GLOVE)
+            near = picture(self.scene, close, size=HALF)
+        return side_by_side(wide, verdict(near, True) if passed else near)
+
+    def grip_safety_wire(self):
+        """Takes hold just above the device, and returns that point of the car."""
+        hold = self.lift.point("safety_gripping_device") + Vector((0, 0.21, 0))
+        self.worker.grip(LEFT, hold)
+        return hold
+
+    def bend_safety_wire(self, hold, pull):
+        """Redraws the wires, with the safety wire drawn aside by `pull` at the point `hold`."""
+        point = self.lift.car.point
+        x, z = site.SAFETY_WIRE
+        bend = (hold - Vector((0, 0.04, 0)), hold + pull, Vector((hold.x, 2.5, hold.z)))
+        path = [(x, rigging.SAFETY_WIRE_END, z), *(point(*p) for p in bend), (x, _WIRE_TOP, z)]
+        others = without(self.scene["Wires"].mesh, lambda p: (p.xz - Vector((x, z))).length < 0.06)
+        self.scene["Wires"].mesh = others + tube(path, site.WIRE_RADIUS, M.wire, 6)
+
+
+def stomp(lift, **options):
+    """Lasts 8 s; the foot comes down at 4.3 s."""
+    trial = Trial(lift, 100, **options)
+    worker = trial.worker
+    foot = worker.pose["foot", RIGHT].copy()
+    with worker.clip("trial"):
+        worker.point_at(RIGHT, lift.point("down_button"))
+        worker.by(1.2)
+        worker.by(3)
+        worker.move(1.0, {("foot", RIGHT): foot + Vector((0.16, 0.38, 0))})
+        worker.wait(0.15)
+        worker.move(0.15, {("foot", RIGHT): foot})
+        worker.wait(1.5)
+        worker.release()
+        worker.look_at(lift.point("red_handle"))
+    heights = {1.2: 0.3, 4.3: 0.0, 4.4: -0.06, 4.5: -0.04, 4.6: -0.05}
+
+    def film(time):
+        height = keyed(heights, time, False)
+        stamp = [((0.33, 0.6, 0.3), (0.33, 0.1, 0.3))] if 3.6 < time < 4.6 else []
+        engaged = keyed({4.35: 0, 4.45: 1}, time)
+        pose = {"travel": height, "flyweights": height * 14, "red_handle": engaged}
+        return trial.frame(time, time > 5.2, moves=stamp, **pose)
+
+    return film
+
+
+def _jerk(trial, pull, start):
+    """The technician jerks the wire at `start`. Returns time -> (the lift's pose, arrows)."""
+    worker = trial.worker
+    step = box((0.36, 0.04, 0.34), M.yellow).at(0, 0.18, 0)
+    step += box((0.03, 0.17, 0.03), M.steel).at(0.15, 0.085, 0.14).mirrored("x").mirrored("z")
+    trial.lift.car.add(step.at(0.27, 0, 0.12))
+    worker.stand((0.27, 0.2, 0.12), facing=190)
+    with worker.clip("trial"):
+        worker.wait(start - 2)
+        hold = trial.grip_safety_wire()
+        worker.by(start - 0.6)
+        worker.wait(0.6)
+        worker.carry(LEFT, hold + pull, 0.25)
+        worker.wait(1.5)
+        worker.carry(LEFT, hold, 0.6)
+        worker.release()
+
+    def state(time):
+        amount = keyed({start: 0, start + 0.25: 1, start + 1.75: 1, start + 2.35: 0}, time)
+        trial.bend_safety_wire(hold, pull * amount)
+        gripped = keyed({start + 0.15: 0, start + 0.25: 1}, time)
+        tail = hold + Vector((0.12, 0.1, 0.3))
+        arrows = [(tail, tail + pull.normalized() * 0.5)] if -0.6 < time - start < 1.5 else []
+        turns = keyed({start: 0, start + 0.25: 1.3}, time)
+        return {"red_handle": gripped, "flyweights": turns, "moves": arrows}
+
+    return state
+
+
+def overspeed(lift, **options):
+    """Lasts 7 s; the wire is jerked sideways at 3 s."""
+    trial = Trial(lift, 180, **options)
+    state = _jerk(trial, Vector((0.1, 0, 0.02)), 3)
+    return lambda time: trial.frame(time, time > 4, **state(time))
+
+
+class _SpringWork:
+    """A second scene, in which a technician stands at the lower end of the safety wire."""
+
+    END = Vector((site.SAFETY_WIRE[0], rigging.SAFETY_WIRE_END, site.SAFETY_WIRE[1]))
+    HOOK = END - Vector((0, 0.06, 0))
+
+    def __init__(self, lift):
+        self.scene, _ = parked(lift)
+        basement = self.scene["Basement"]
+        basement.mesh = without(basement.mesh, hangs_on(site.SAFETY_WIRE, self.HOOK.y + 0.01))
+        coil = helix(0.036, 0.33, 10, 0.008, M.red, 8).at(0, -0.37, 0)
+        coil += torus(0.025, 0.007, M.galvanised).along("x").at(0, -0.015, 0).row(2, (0, -0.38, 0))
+        stay = rigging.wire((0, 0), FLOOR + 0.07 - self.HOOK.y, -0.41, 0.007, M.steel)
+        self.spring = self.scene.node("Spring", coil, self.HOOK)
+        self.stay = self.scene.node("Stay", stay, self.HOOK)
+        self.worker = Performer(self.scene, "Fitter")
+        self.worker.stand((self.END.x + 0.5, FLOOR, self.END.z - 0.2), facing=-75)
+        self.view = View((-0.05, FLOOR + 1.45, 0.3), (0.28, FLOOR + 0.98, self.END.z), fov=62)
+
+    def unhook(self, aside):
+        """The fitter lifts the spring off at 1.5 s and has moved it by `aside` at 3 s."""
+        self.worker.grip(LEFT, self.HOOK - Vector((0, 0.05, 0)))
+        self.worker.by(1.5)
+        self.worker.carry(LEFT, self.HOOK - Vector((0, 0.05, 0)) + aside, 1.5)
+
+    def hang_spring(self, offset):
+        """Poses the spring and its stay, which lean over from the floor anchor."""
+        upright = Vector((0, self.HOOK.y - FLOOR - 0.07, 0))
+        for node in (self.spring, self.stay):
+            node.position = self.HOOK + offset
+            node.rotation = upright.rotation_difference(upright + offset)
+            node.scale.y = (upright + offset).length / upright.length
+
+
+def pull(build_lift, **options):
+    """Lasts 9 s; the spring is off at 3 s and the wire is jerked up at 5 s."""
+    trial, below = Trial(build_lift(), 180, **options), _SpringWork(build_lift())
+    state = _jerk(trial, Vector((0.03, 0.1, 0.03)), 5)
+    aside = Vector((0.1, -0.16, 0.03))
+    with below.worker.clip("trial"):
+        below.unhook(aside)
+
+    def film(time):
+        with below.scene.posed(("Fitter", "trial", time)):
+            below.hang_spring(aside * keyed({1.5: 0, 3: 1}, time))
+            basement = picture(below.scene, below.view, arrows=[(below.HOOK, 160)], size=HALF)
+        return trial.frame(time, time > 6, basement, **state(time))
+
+    return film
+
+
+def change_spring(lift):
+    """Lasts 10 s: the spring comes off the safety wire, and a weight takes its place."""
+    work = _SpringWork(lift)
+    worker, aside = work.worker, Vector((0.1, -0.16, 0.03))
+    stored = Vector((work.END.x + 0.1, 0, work.END.z - 0.3))
+    weight = rigging.counterweight().at(-Vector(site.DRIVE_WEIGHT) - Vector((0, 0.19, 0)))
+    weight = without(weight, lambda middle: middle.y > 0.01).painted(M.dark_steel)
+    stored.y = FLOOR - weight.bounds()[0].y
+    work.scene.node("Weight", weight, stored)
+    with worker.clip("trial"):
+        work.unhook(aside)
+        worker.wait(0.4)
+        worker.release()
+        worker.grip(RIGHT, stored)
+        worker.by(5.2)
+        worker.carry(RIGHT, work.HOOK, 2.3)
+        worker.wait(0.4)
+        worker.release()
+
+    def film(time, size=FULL, outline=()):
+        with work.scene.posed(("Fitter", "trial", time)):
+            lowered = keyed({3.4: (0, 0, 0), 4.4: (-0.95, -0.9, -0.4)}, time)
+            work.hang_spring(aside * keyed({1.5: 0, 3: 1}, time) + lowered)
+            work.scene["Weight"].position = keyed({5.2: stored, 7.5: work.HOOK}, time)
+            return picture(work.scene, work.view, outline, size=size)
+
+    return film
+
+
+def load(lift, **options):
+    """Lasts 9 s: the red handle is pulled, the brake is opened, and the car stays where it is."""
+    trial = Trial(lift, 180, **options)
+    worker = trial.worker
+    with worker.clip("trial"):
+        for side, part, start, hold in (
+            (RIGHT, "red_handle", 1.2, 0.2),
+            (LEFT, "manual_decent", 4, 3),
+        ):
+            worker.grip(side, lift.point(part), roll=70)
+            worker.by(start)
+            worker.carry(side, lift.point(part, **{part: 1}), 0.6)
+            worker.wait(hold)
+            worker.release(side)
+    lever = lift.point("manual_decent") + Vector((-0.14, -0.2, 0.15))
+
+    def film(time):
+        lifted = keyed({4: 0, 4.6: 1, 7.6: 1, 7.9: 0}, time)
+        push = [(lever, lever + Vector((0, 0.4, 0)))] if 3.8 < time < 7.6 else []
+        engaged = keyed({1.2: 0, 1.8: 1}, time)
+        return trial.frame(time, time > 6, moves=push, red_handle=engaged, manual_decent=lifted)
+
+    return film
