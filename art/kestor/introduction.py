@@ -1,8 +1,10 @@
 """The pictures of the Kestor course's introduction."""
 
-from kestor import lift
+from kestor.lift import build
 from kit.introduction import make_introduction
+from kit.tour import stage
 
 
 def make(out):
-    make_introduction(out, lift.build())
+    lift = build()
+    make_introduction(out, lift, *stage(lift))

@@ -2,7 +2,6 @@
 
 from kit import site
 from kit.people import LEFT, RIGHT, Performer
-from kit.tour import stage
 from toolkit import HALF, Vector, View, picture, side_by_side
 
 
@@ -20,7 +19,8 @@ def _tower(scene, lift):
 
 
 def _lift(scene, lift):
-    with scene.posed(hide=["Installation", "TrailingCable"]):
+    fixed = [node for node in lift.root.children if node is not lift.car]
+    with scene.posed(hide=["Installation", "TrailingCable", *fixed]):
         shut = picture(scene, _on_car(lift, (3, 2.3, 6), (0, 1.25, 0), 29), size=HALF)
         lift.pose(door=1)
         opened = picture(scene, _on_car(lift, (-0.9, 1.6, 3.2), (0, 1.3, 0.2), 32), size=HALF)
@@ -34,7 +34,7 @@ def _machinery(scene, lift):
 
     with scene.posed():
         lift.pose(door=1)
-        hoist = close_up("traction_hoist", (-0.1, 1.6, 0.4))
+        hoist = close_up("traction_hoist", (-0.08, 1.58, 0.16))
         return side_by_side(hoist, close_up("safety_gripping_device", (0, 1.7, 0.3)))
 
 
@@ -72,8 +72,7 @@ def _touch(scene, installation):
         return picture(scene, view, [hint], [(site.MAIN_SWITCH, -25)])
 
 
-def make_introduction(out, lift):
-    scene, installation = stage(lift)
+def make_introduction(out, lift, scene, installation):
     out.picture("intro_tower", _tower(scene, lift))
     out.picture("intro_lift", _lift(scene, lift))
     out.picture("intro_machinery", _machinery(scene, lift))

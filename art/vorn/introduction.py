@@ -1,8 +1,13 @@
 """The pictures of the Vorn course's introduction."""
 
-from vorn import lift
+from kit.installation import LEVELS
 from kit.introduction import make_introduction
+from kit.tour import stage
+from vorn.lift import build, equip
 
 
 def make(out):
-    make_introduction(out, lift.build())
+    lift = build()
+    scene, installation = stage(lift, gates=LEVELS, stick=False)
+    equip(lift, installation)
+    make_introduction(out, lift, scene, installation)
