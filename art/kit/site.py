@@ -35,7 +35,7 @@ CAR_X, CAR_Z = 0.0, -0.9
 CAR_WIDTH, CAR_DEPTH = 1.0, 0.8
 CAR_BELOW, CAR_ABOVE = 0.25, 2.65
 CAR_FRONT = CAR_Z + CAR_DEPTH / 2
-CAR_STUCK = TOP - 2.5  # floor of a car that has broken down, just under the top gallery
+CAR_STUCK = TOP - 2.75  # floor of a car that has broken down, just under the top gallery
 
 # Wires as (x, z). Left and right are as seen from the open floor.
 GUIDE_WIRE_LEFT = (CAR_X - 0.56, CAR_Z)

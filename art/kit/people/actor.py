@@ -104,6 +104,11 @@ class Actor(Puppet):
         hips = Vector((0, HIP_HEIGHT - depth, -0.35 * depth))
         self.act(0.8, {"hips": hips, "bow": Vector((2 + 70 * depth, 0, 0)), "splay": 0.05 + depth})
 
+    def bow(self, angle, forward=0):
+        """Bends by `angle` with the hips `forward` of the feet, to lean out; 0 straightens up."""
+        hips = Vector((0, HIP_HEIGHT, forward))
+        self.act(0.6, {"hips": hips, "bow": Vector((2 + angle, 0, 0))})
+
     def look_at(self, point=None):
         """Turns the head to `point`, or straight ahead."""
         self.move(0.4, {"gaze": straight_ahead if point is None else Vector(point)})
@@ -122,6 +127,10 @@ class Actor(Puppet):
     def carry(self, side, point, seconds=0.7):
         """Moves a hand as it is, in a straight line: to work a lever, door or key."""
         self.act(seconds, {("hand", side): Vector(point), "gaze": Vector(point)})
+
+    def hold_close(self, side):
+        """Brings a hand before the chest, where it goes along with the body."""
+        self.reach(side, lambda frames: frames["chest"] @ Vector((side * 0.2, 0.2, 0.3)), FIST)
 
     def twist(self, side, angle, seconds=0.5):
         """Turns a hand about its forearm."""

@@ -8,16 +8,15 @@ from .skeleton import LEFT, RIGHT
 LANYARD_COLOUR = {LEFT: Material(0x1E7FE0), RIGHT: Material(0xF2650F)}
 
 
-def hook(side):
+def hook(colour, metal=M.galvanised):
     """A snap hook that lies in its xy plane, with a grip in its lanyard's colour."""
-    colour = LANYARD_COLOUR[side]
     bow = [(0, -0.17), (-0.024, -0.11), (-0.034, -0.02), (-0.012, 0.012), (0.026, 0.008)]
     bow += [(0.042, -0.025), (0.038, -0.045)]
     return Mesh(
-        tube([(x, y, 0) for x, y in bow], 0.0085, M.aluminium, 6, bend=0.02),
+        tube([(x, y, 0) for x, y in bow], 0.0085, metal, 6, bend=0.02),
         rod((0.038, -0.04, 0), (0.012, -0.125, 0), 0.006, M.dark_steel, 5),
         extrude([(-0.032, -0.1), (0.024, -0.11), (0.016, -0.172), (-0.016, -0.172)], 0.022, colour),
-        torus(0.016, 0.005, M.aluminium, 8).rot(x=90).at(0, -0.186, 0),
+        torus(0.016, 0.005, metal, 8).rot(x=90).at(0, -0.186, 0),
     )
 
 

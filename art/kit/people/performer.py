@@ -30,7 +30,7 @@ class Performer(Climber):
             self.pose["hook", side] = rigging.stowed_hook(side)
             for part in body.LIMBS:
                 meshes[part.__name__, side] = body.sided(part, outfit, side)
-            meshes["hook", side] = gear.hook(side)
+            meshes["hook", side] = gear.hook(gear.LANYARD_COLOUR[side])
             for link in range(rigging.LANYARD_LINKS):
                 meshes["lanyard", side, link] = gear.link(gear.LANYARD_COLOUR[side])
         self._build(parent, name, meshes)

@@ -18,29 +18,31 @@ class Puppet(Timeline):
     def _build(self, parent, name, meshes):
         """Makes a node for each of {joint: mesh}, in which a parent comes before its children."""
         self.root = parent.node(name, animated=True)
-        self.nodes = {"body": self.root.node(f"{name} body")}
-        self._parents, self._rested = {"body": None}, False
-        self.pose["shown"] = True
+        self._groups = list(dict.fromkeys(map(_group, meshes)))
+        self._parents, self._rested = dict.fromkeys(self._groups), False
+        self.nodes = {group: self.root.node(_label(name, group)) for group in self._groups}
+        self.pose["shown"] = self._groups
         for joint, mesh in meshes.items():
-            words = (joint,) if isinstance(joint, str) else (_side(joint[1]), joint[0], *joint[2:])
-            above = parent_of(joint)
-            self._parents[joint] = above if above in meshes else None
-            self.nodes[joint] = self.nodes[self._parents[joint] or "body"].node(
-                " ".join(map(str, (name, *words))), mesh
-            )
+            self._parents[joint] = parent_of(joint) if parent_of(joint) in meshes else None
+            above = self.nodes[self._parents[joint] or _group(joint)]
+            self.nodes[joint] = above.node(_label(name, joint), mesh)
 
     def rest(self):
         """Puts the nodes in the present pose: for a picture, or as the scene's rest pose."""
         self._pose_nodes(self.frames())
 
-    def show(self, shown=True):
-        """Makes the figure appear or, with False, vanish at once."""
-        self.pose["shown"] = shown
+    def show(self, shown=True, lanyard=None):
+        """Makes the figure appear or, with False, vanish at once.
+
+        The lanyard of the side given stays, for a camera that takes the figure's place.
+        """
+        self.pose["shown"] = self._groups if shown else [("line", lanyard)]
         if self._samples is not None:
             self._samples.append([self._samples[-1][0] + 0.001, self.frames()])
 
     def frames(self):
-        return {**self._solve(), "body": Matrix() if self.pose["shown"] else GONE}
+        sizes = {group: Matrix() if group in self.pose["shown"] else GONE for group in self._groups}
+        return {**self._solve(), **sizes}
 
     def _solve(self):
         raise NotImplementedError
@@ -66,12 +68,20 @@ class Puppet(Timeline):
                     clip.channel(node, name, times, values)
 
     def _can_change(self, joint, name):
-        if joint == "body":
+        if joint in self._groups:
             return name == "scale"
         if self._parents[joint]:
             return name == "rotation"
         return name != "scale" or joint[0] == "lanyard" or joint == "tether"
 
 
-def _side(side):
-    return "left" if side == LEFT else "right"
+def _group(joint):
+    """What a joint appears and vanishes with."""
+    return ("line", joint[1]) if joint[0] in ("hook", "lanyard") else "body"
+
+
+def _label(figure, joint):
+    if isinstance(joint, str):
+        return f"{figure} {joint}"
+    part, side, *number = joint
+    return " ".join(map(str, (figure, "left" if side == LEFT else "right", part, *number)))

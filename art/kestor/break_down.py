@@ -1,0 +1,67 @@
+"""The Kestor's emergency module."""
+
+from kestor import lift as kestor_lift
+from kit.people import LEFT, RIGHT
+from kit.rescue import two_hooks
+from kit.rescue.climb import TOP_ANCHOR, Climb
+from kit.rescue.stage import AT_DOORWAY, TOP, Stage, in_car
+from toolkit import Vector, View
+from toolkit.pictures import picture
+
+CONTROLS_EYE = (-0.12, 1.52, -0.26)
+CONTROLS = in_car(CONTROLS_EYE, (0.38, 1.43, 0.24))
+
+
+def _lift_clips(stage, us):
+    lift = stage.lift
+    stage.lower_by_hand(6.7)
+    lift.move("emergency_stop", "emergency_stop", {0: 0, 0.3: 1, 1: 1})
+    for clip in ("door", "door2"):
+        lift.move(clip, "door_switch", {0: 0, 0.3: 1, 0.8: 1, 1.1: 0})
+        lift.move(clip, "door", {0.3: 0, 2: 1})
+    lift.move("close_doors", "door", {0: 1, 2: 0})
+    lift.move("user_controls_to_inside", "pendant", {0: 0, 2: 1})
+    stage.ride_up("breakdown_up", 6.7 if us else 2)
+    if us:
+        lift.move("user_controls_to_outside", "pendant", {0: 1, 2: 0})
+    else:
+        lift.move("triangle_key_down", "triangle_key", {0: 0, 1: 1})
+        lift.move("triangle_key_up", "triangle_key", {0: 1, 1: 0})
+
+
+def _worker_clips(stage, us):
+    climb = Climb(stage, LEFT)
+    climb.appear("idle_door_opened", after=0.55)
+    two_hooks.way_up(climb, crossing=7.5, gate_open=4.3)
+    climb.back_to_ladder("30_185_attach_hook1_ladder", 5.2)
+    two_hooks.way_down(climb, hook_on=False)
+    climb.hook_on_in_car("attach_anchorpoint")
+    climb.hook_off_from_car("30_290_detach_hook2", RIGHT, 3.7 if us else 4.2)
+
+
+def build(us=False):
+    lift = kestor_lift.build(us)
+    lever = lift.point("manual_decent")
+    stage = Stage(lift, in_car((0.36, 1.5, 0.08), lever), drop=0.47)
+    lift.touchable("door_switch", "red_door_button", "user_control")
+    if not us:
+        lift.touchable("triangle_key")
+    look_up = lift.world_point("manual_decent") + Vector((0, -0.02, 0))
+    stage.scene.zoom_marker("ZoomLookUpDescent", look_up, lift.car)
+    stop = in_car((-0.15, 1.58, -0.1), (0.45, 1.52, 0.16))
+    stage.cameras(**two_hooks.CAMERAS, AnchorPoint=AT_DOORWAY, AnchorPoint2=AT_DOORWAY)
+    stage.cameras(
+        EmergencyStop=stop, EmergencyStop2=CONTROLS, MainLift=CONTROLS, MainLiftTop=CONTROLS
+    )
+    _lift_clips(stage, us)
+    _worker_clips(stage, us)
+    return stage
+
+
+def make(out):
+    scene = build().scene
+    out.scene("sim_break_down_kestor", scene)
+    with scene.posed(("Worker", "30_160_attach_hook1_ladder")):
+        view = View((-0.1, TOP + 1.6, -0.12), (-1.0, TOP + 1.45, -0.3), fov=42)
+        hook_then_slider = [(TOP_ANCHOR, 20)]
+        out.picture("106", picture(scene, view, ["Worker right hook"], hook_then_slider))

@@ -1,0 +1,190 @@
+"""The rescue climb from the car to the top gallery and back, one method a clip.
+
+The worker is on a hook or the slider at every moment, except behind the closed swing gate. A clip
+is over before the module can ask for the next.
+"""
+
+from kit import site
+from kit.people import LEFT, RIGHT
+from toolkit import Vector, View, ease, keyed, spline
+
+from .stage import CAR, TOP
+
+
+def ladder_anchor(height):
+    """Where a hook bears in the ladder's eye at that height."""
+    return Vector((site.LADDER_ANCHOR_X, height - 0.022, site.LADDER_ANCHOR_Z + 0.018))
+
+
+LOW_ANCHOR, HIGH_ANCHOR = ladder_anchor(CAR + 1.5), ladder_anchor(CAR + 1.8)
+TOP_ANCHOR = ladder_anchor(TOP + 1.6)
+RUNGS = round((TOP - CAR) / site.RUNG_PITCH)
+
+DOORWAY = (-0.17, CAR, site.CAR_FRONT - 0.13)
+SILL = (-0.24, CAR, site.CAR_FRONT)
+DOOR_POST = (0.18, CAR + 1.15, site.CAR_FRONT)
+WELL_EDGE = (site.LADDER_X + 0.03, TOP, site.LADDER_WELL.z1 + 0.12)
+PAST_GATE = (-0.48, TOP, 0.62)
+BY_TOP_ANCHOR = (-0.43, TOP, 0.02)
+
+# The camera's way through the floor, behind the climber's right shoulder.
+THROUGH_WELL = [(-0.8, TOP - 0.2, 0.26), (-0.83, TOP + 0.55, 0.25), (-0.72, TOP + 1.35, 0.25)]
+
+
+class Climb:
+    """Starts with the worker out of sight in the car, on the hook of `side`."""
+
+    def __init__(self, stage, side):
+        self.stage, self.worker, self.side = stage, stage.worker, side
+        self.car_anchor = stage.lift.world_point("anchor point_lift") - Vector((0, 0.025, 0))
+        self._mount = stage.mount.local
+        self._stand_in_car((-0.1, 0), 0)
+        self.worker.clip_hook(side, self.car_anchor)
+        self._give_way_to_camera()
+        self.worker.rest()
+
+    def appear(self, name, after):
+        """Shows the worker once the camera has left the car, and brings them to the doorway."""
+        with self.worker.clip(name, after + 1.6):
+            self.worker.by(after)
+            self._stand_in_car((-0.15, 0.05), 0)
+            self.worker.show()
+            self.worker.walk_to(DOORWAY, -15)
+            self.worker.look_at(LOW_ANCHOR)
+
+    def hook_on_from_car(self, name, side):
+        with self.worker.clip(name, 4.5):
+            self._go_to_doorway()
+            self.worker.grip(LEFT, DOOR_POST)
+            self.worker.take_hook(side, RIGHT)
+            self.worker.bow(24, 0.12)
+            self.worker.hang_hook(side, LOW_ANCHOR, RIGHT)
+            self.worker.bow(0)
+
+    def leave_car(self, name, seconds, keep_hook):
+        """Takes the hook off the car, for the ladder or the harness, and steps across."""
+        with self.worker.clip(name, seconds):
+            self.worker.release()
+            self.worker.turn(-60)
+            (self.worker.take_hook if keep_hook else self.worker.stow_hook)(self.side)
+            if keep_hook:
+                self.worker.hold_close(self.side)
+            self.worker.walk_to(SILL, -175)
+            self.worker.grip(RIGHT, DOOR_POST)
+            self.worker.step_onto_ladder(CAR)
+            if keep_hook:
+                self.worker.hang_hook(self.side, HIGH_ANCHOR)
+
+    def hook_on(self, name, side, anchor):
+        with self.worker.clip(name, 2.9):
+            self.worker.clip_hook(side, anchor, RIGHT)
+
+    def hook_off(self, name, side):
+        with self.worker.clip(name, 2.8):
+            self.worker.stow_hook(side, RIGHT)
+
+    def slider_on(self, name):
+        with self.worker.clip(name, 2.8):
+            self.worker.attach_slider()
+
+    def slider_off(self, name):
+        with self.worker.clip(name, 2.8):
+            self.worker.detach_slider()
+
+    def climb(self, name, way, first, last):
+        """Climbs up (1) or down (-1) and takes the camera from the view `first` to `last`."""
+        with self.worker.clip(name, 5.3):
+            self.worker.climb(way * RUNGS)
+        # Upwards the camera hurries through the floor ahead of the climber; downwards it waits.
+        self.carry_camera(name, first, last, THROUGH_WELL[::way], lag=0.7 if way > 0 else 1.5)
+
+    def carry_camera(self, name, first, last, via=(), lag=1):
+        """Lets a clip take the camera from the view `first`, where a flight left it, to `last`."""
+        clip, mount, fov = self.worker.root.clip(name), self.stage.mount, self.stage.scene.fov
+        eyes = spline([first.eye, *via, last.eye])
+        eyes = {number / (len(eyes) - 1): eye for number, eye in enumerate(eyes)}
+        from_camera, seconds = first.matrix(fov).inverted() @ self._mount, clip.duration
+
+        def pose(time):
+            eye = keyed(eyes, ease(time / seconds) ** lag, ease=False)
+            target = Vector(first.target).lerp(last.target, ease(time / seconds))
+            mount.local = self._mount = View(eye, target).matrix(fov) @ from_camera
+
+        clip.record(seconds, pose, [mount])
+
+    def step_onto_gallery(self, name, gate_open):
+        """Takes the slider off and goes through the swing gate, which is open at `gate_open`."""
+        with self.worker.clip(name, gate_open + 3.8):
+            self.worker.detach_slider()
+            self.worker.by(2.7)
+            self.worker.look_at((-0.3, TOP + 0.8, 0.3))
+            self.worker.by(gate_open)
+            self.worker.step_off_ladder(WELL_EDGE)
+            self.worker.walk_to(PAST_GATE, 160)
+            self.worker.walk_to(BY_TOP_ANCHOR, 190)
+            self.worker.look_at(self.stage.scene["Obstacle"].centre())
+
+    def back_to_ladder(self, name, seconds, hook=None):
+        """Clips on with `hook` unless still attached, opens the swing gate and steps across."""
+        with self.worker.clip(name, seconds):
+            start = 2.2 if hook else 0
+            if hook:
+                self.worker.clip_hook(hook, TOP_ANCHOR, RIGHT)
+                self.worker.by(start)
+            self.worker.walk_to(PAST_GATE, 225)
+            self.worker.grip(LEFT, (-0.8, TOP + site.FENCE_HEIGHT, site.LADDER_WELL.z1), 70)
+            self.worker.by(start + 1.5)
+            self.worker.carry(LEFT, (-0.98, TOP + site.FENCE_HEIGHT, 0.82))
+            self.worker.by(start + 2)
+            self.worker.release()
+            self.worker.walk_to(WELL_EDGE, 180)
+            self.worker.by(seconds - 1.9)
+            self.worker.step_onto_ladder(TOP)
+            self.worker.by(seconds - 0.4)
+        swing = {start + 1.5: 0, start + 2.5: -85, seconds - 1.1: -85, seconds: 0}
+        turns = {time: (0, angle, 0) for time, angle in swing.items()}
+        self.worker.root.clip(name).turn(self.stage.gate_hinge, turns)
+
+    def enter_car(self, name, seconds, hook_on):
+        """Steps across with the car's hook in hand and, if `hook_on`, clips it on."""
+        with self.worker.clip(name, seconds):
+            if self.side == LEFT:
+                self.worker.take_hook(LEFT)
+            self.worker.step_off_ladder(SILL)
+            self.worker.walk_to(DOORWAY, 150)
+            if self.side == RIGHT:
+                self.worker.take_hook(RIGHT)
+            if hook_on:
+                self._hook_on_in_car()
+            else:
+                self.worker.hold_close(self.side)
+
+    def hook_on_in_car(self, name):
+        with self.worker.clip(name, 3.6):
+            self._hook_on_in_car()
+
+    def hook_off_from_car(self, name, side, seconds):
+        """The last hook comes off the ladder; then the camera takes the worker's place again."""
+        with self.worker.clip(name):
+            self.worker.bow(24, 0.12)
+            self.worker.stow_hook(side, RIGHT)
+            self.worker.bow(0)
+            self.worker.release()
+            self.worker.by(seconds)
+            self._give_way_to_camera()
+
+    def _hook_on_in_car(self):
+        self.worker.hang_hook(self.side, self.car_anchor)
+        self.worker.turn(70)
+        self._go_to_doorway()
+        self.worker.grip(LEFT, DOOR_POST)
+
+    def _go_to_doorway(self):
+        self.worker.walk_to(DOORWAY, -15)
+
+    def _stand_in_car(self, spot, facing):
+        self.worker.stand(self.stage.lift.car.point(spot[0], 0, spot[1]), facing)
+
+    def _give_way_to_camera(self):
+        self._stand_in_car((-0.46, 0.16), 90)
+        self.worker.show(False, lanyard=self.side)
