@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,22 +84,27 @@ class Animation : public Component {
   };
   /// One property of one target.
   struct Slot {
-    glm::vec4 rest{0};
+    SceneObject* target;
+    Channel::Property property;
+    glm::vec4 rest;
     glm::vec4 value{0};
     /// The weight that higher layers have left, and the weight that the current layer asks for.
     float left = 1;
     float asked = 0;
     bool moved = false;
+    bool movedBefore = false;
+
+    void Accumulate(const glm::vec4& sample, float weight);
+    void Apply() const;
   };
 
   void LateUpdate() override;
   void Advance(ClipState& state, float seconds);
   Slot& SlotOf(const Channel& channel);
   void Pose();
-  void BlendLayer(int layer);
+  void BlendLayer(std::span<const Contribution> layer);
   void Add(const Contribution& contribution);
 
-  std::vector<SceneObject*> targets_;
   std::vector<ClipState> states_;
   std::vector<Slot> slots_;
   /// What the present pose was made of, the highest layer first.

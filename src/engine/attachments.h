@@ -3,17 +3,24 @@
 #include <memory>
 #include <vector>
 
+#include "engine/material.h"
 #include "engine/math.h"
+#include "engine/mesh.h"
 
 // The plain data that makes a scene object visible, touchable, a light or a camera.
 
 namespace lift {
 
-struct Mesh;
-struct Material;
-
 /// Draws a mesh with one material for each of its primitives. Materials are shared by pointer.
 struct Renderer {
+  /// Draws every primitive with `material`, and follows its later changes.
+  void SetMaterial(const std::shared_ptr<Material>& material);
+  /// The colour of the first material.
+  Color GetColor() const;
+  /// Gives the first material this colour and the others its alpha. Shared materials are copied
+  /// first, so no other renderer changes.
+  void SetColor(Color color);
+
   std::shared_ptr<const Mesh> mesh;
   std::vector<std::shared_ptr<Material>> materials;
   bool enabled = true;

@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/math.h"
+
 namespace lift {
 
 /// What a clip does when it has played through: stay on its last frame, start over, or stop.
 enum class WrapMode { Hold, Loop, Once };
+
+inline Quat ToRotation(const glm::vec4& value) { return {value.w, value.x, value.y, value.z}; }
+inline glm::vec4 ToValue(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 
 /// The key frames of one property of one object.
 struct Channel {

@@ -8,6 +8,10 @@ namespace lift {
 
 using StateNames = std::vector<std::string>;
 
+/// What a listener's accessor logs when the scene has none, unless it has a text of its own.
+inline constexpr char kMissingListener[] =
+    "Couldn't find animation object, make sure you add it to the scene before calling the script";
+
 /// What a step listener does for which trigger state, in the order of registration.
 template <class Row>
 class ListenerRows {

@@ -17,6 +17,9 @@ class MouseOverObject : public Component {
   static constexpr char kHoverLayer[] = "hoverOver";
   /// In metres.
   static constexpr float kReach = 50;
+  /// What the accessors of the picking and highlight scripts log when there is none.
+  static constexpr char kMissing[] =
+      "Could not find mouseover object, please attach the script to the Tolmen object";
 
   static MouseOverObject* Instance();
 

@@ -14,6 +14,9 @@ namespace lift {
 class MoveCamera : public Component {
  public:
   static constexpr float kStopAtDistance = 0.05f;
+  /// What the accessors of the camera's scripts log when there is none.
+  static constexpr char kMissing[] =
+      "Couldn't find a camera, please attach the move camera script to an object";
 
   static MoveCamera* Instance();
 
@@ -63,9 +66,7 @@ class MoveCamera : public Component {
   ListenerRows<float> fadeRows_;
   SceneObject* mainCamera_ = nullptr;
   std::optional<Flight> flight_;
-  RoutineId takeOff_ = 0;
   std::optional<BlackOut> blackOut_;
-  float alpha_ = 0;
 };
 
 /// Releases the picking lock, unless a flight holds it and will release it on arrival.

@@ -18,15 +18,16 @@ class ClipPlayer : public Component {
   static constexpr int kFirstLayer = 10;
 
   template <class Player>
-  static Player* Find(std::string_view missing =
-                          "Couldn't find animation object, make sure you add it to the scene "
-                          "before calling the script") {
+  static Player* Find(std::string_view missing = kMissingListener) {
     return FindInstance<Player>(Log::Error, missing);
   }
 
   Animation& Mixer() const;
   /// Null, after logging an error, when the object has no such clip.
   ClipState* FindClip(const std::string& name) const;
+
+  /// Sets the clip up to stay on its last frame.
+  static void Hold(ClipState& clip, BlendMode mode, int layer);
 
   /// Plays the clip at once, in place of the others of its layer.
   ClipState* PlayAtOnce(const std::string& name, bool loop) const;
