@@ -25,7 +25,7 @@ from toolkit import FULL, HALF
 
 _CUT = 0.33  # What lies further to the front of the car is left out.
 _WIRE_TOP = 6
-_GLOVE = ("hand", "finger", "index")
+_GLOVE = ("forearm", "fingers", "index")
 
 
 def without(mesh, unwanted):
@@ -64,7 +64,7 @@ class Trial:
             eye, target = device + Vector((-0.2, -0.02, 0.48)), device + Vector((0, 0.09, 0))
             close = View(car.point(*eye), car.point(*target), fov=62)
             wide = left or picture(self.scene, whole, moves=moves, size=HALF)
-            for node in self.worker.root.walk():  # The arms would hide the device.
+            for node in self.worker.root.walk():  # The rest would hide the device.
                 node.extras["visible"] = any(word in node.name for word in _GLOVE)
             near = picture(self.scene, close, size=HALF)
         return side_by_side(wide, verdict(near, True) if passed else near)
