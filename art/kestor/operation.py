@@ -34,9 +34,7 @@ def common_ride(us):
         CameraInsideElevator2=ride.rider_view(pendant),
         CameraInsideElevator3=ride.rider_view(door_controls),
     )
-    for idle in ("20_10_idle", "idle"):
-        with ride.worker.clip(idle, wrap="loop"):
-            pass
+    ride.stand_idle("20_10_idle", "idle")
     ride.hook_on("20_40_attach_anchor point_lift")
     return ride
 
@@ -87,7 +85,7 @@ def build():
             CAR + Vector((0.24, 1.78, 0.26)), ride.point("engine_window"), (0, -40)
         ),
         CameraInsideElevator5=ride.rider_view(ride.point("user_control", pendant=1)),
-        CameraMiddleGallery=operation.FENCE_VIEW,
+        CameraMiddleGallery=operation.GALLERY_VIEW,
         CameraMiddleGallery2=operation.SENDING_VIEW,
         CameraDetachAnchor=operation.ANCHOR_VIEW,
     )

@@ -5,7 +5,7 @@ from math import pi
 from kit import site
 from kit.installation import Installation
 from kit.people import RIGHT, Performer
-from toolkit import Matrix, Scene, Vector, View
+from toolkit import Matrix, Scene, Vector, View, keyed
 
 CAR = Vector((site.CAR_X, 0, site.CAR_Z))
 FENCE = Vector((-0.14, 0, site.LIFT_OPENING.z1))  # where it is climbed
@@ -15,8 +15,8 @@ RIDING = CAR + Vector((-0.2, 0, -0.13))  # leaves room for the camera before the
 SENDING = Vector((0.82, 0, 0.08))  # from where the empty car is sent down
 
 DOOR_VIEW = View((0.22, 1.55, 0.55), (0.05, 1.97, -0.7), (10, 60))
-FENCE_VIEW = View((0.95, 1.85, 1.75), (-0.05, 0.9, -0.45), (0, -75))
-ANCHOR_VIEW = View((0.55, 1.62, 0.5), (0.05, 1.97, -0.7), (20, 10))
+GALLERY_VIEW = View((0.95, 1.85, 1.75), (-0.05, 0.9, -0.45), (0, -75))
+ANCHOR_VIEW = View((0.36, 1.62, 0.36), (0.05, 1.97, -0.7), (20, 10))
 SENDING_VIEW = View((-0.2, 1.6, 0.8), (0.5, 1.3, -0.4), (0, -45))
 
 
@@ -78,6 +78,11 @@ class Ride:
             self.worker.by(seconds * 0.65)
             self.worker.wait(1)
 
+    def stand_idle(self, *clips):
+        for name in clips:
+            with self.worker.clip(name, wrap="loop"):
+                self.worker.wait(1)
+
     def climb_out(self):
         self.worker.climb_over(FENCE, BEHIND_FENCE)
 
@@ -93,6 +98,20 @@ class Ride:
             channel = ("hand", side)
             self.worker.act((end - start) / count, {channel: point, "gaze": point}, None, [channel])
         self.worker.by(end)
+
+    def carry_key(self, clip, key, amounts, delay=0.0):
+        """Keys a key's way between car (0) and fence (1) into a lift clip, and moves the worker's
+        hand with it in the clip in hand, which starts `delay` seconds before the lift's."""
+        self.lift.move(clip, key, amounts)
+
+        def path(time):
+            return self.point(key, **{key: keyed(amounts, time - delay)})
+
+        start, end = min(amounts) + delay, max(amounts) + delay
+        self.worker.grip(RIGHT, path(start))
+        self.worker.by(start)
+        self.follow(RIGHT, path, start, end)
+        self.worker.release()
 
     def touchable_fence(self):
         """The intermediate gallery's fence. Its collider rides along, for lift clips to remove."""
