@@ -65,16 +65,12 @@ def _flights(scene):
     tour.fly("20_access_lock_systems", 5, (2, on_car((0.35, 1.55, 1.3), (0.15, 1.45, 0.4))))
 
 
-def _press(lift, clip, button, time):
-    lift.move(clip, button, {time - 0.2: 0, time: 1, time + 0.4: 1, time + 0.6: 0})
-
-
 def _lift_clips(lift):
     """The door stands open from the start until the stop at automatic operation."""
     lift.move("door", "door", {0: 0, 1: 1})
     lift.move("door_functions", "door", {0: 1, 2: 0, 6.5: 0, 10: 1})
-    _press(lift, "door_functions", "red_door_button", 4)
-    _press(lift, "door_functions", "door_switch", 6.2)
+    lift.press("door_functions", "red_door_button", 4)
+    lift.press("door_functions", "door_switch", 6.2)
     lift.move("user_control_inside_outside", "pendant", {0: 0, 3: 1, 7: 1, 10: 0})
     lift.move("Open_manual_holder", "manual", {0: 0, 1: 1})
     pushes = {0: 0, 1.5: 1, 4: 1, 5: 0, 6: 0, 7: 1, 9: 1, 10: 0}

@@ -1,12 +1,10 @@
 """The revision pictures of the Kestor components tour."""
 
-from contextlib import contextmanager
-
 from kestor import lift as kestor_lift
 from kit import site
 from kit.lift import fittings
 from kit.people import RIGHT, Performer
-from kit.tour import stage
+from kit.studio import Studio
 from toolkit import HALF, M, Scene, Vector, View, box, picture, rotation, tube, wrong_correct
 
 
@@ -17,41 +15,16 @@ def _toolbox():
     return case + lid + tube(handle, 0.01, M.black, bend=0.025)
 
 
-class Studio:
-    """The installation with a lift. Eyes, targets and points are in the car's space."""
-
-    def __init__(self, us=False):
-        self.lift = kestor_lift.build(us)
-        self.scene, self.installation = stage(self.lift)
-
-    @contextmanager
-    def posed(self, hide=(), **motions):
-        with self.scene.posed(hide=hide):
-            self.lift.pose(**motions)
-            yield
-
-    def at(self, *point):
-        return self.lift.car.point(*point)
-
-    def shot(self, eye, target, outline=(), arrows=(), fov=40, **options):
-        """`outline` and `arrows` name parts of the lift; an arrow is (part or point, degrees)."""
-        spots = [
-            (self.lift[spot] if isinstance(spot, str) else self.at(*spot), angle)
-            for spot, angle in arrows
-        ]
-        view = View(self.at(*eye), self.at(*target), fov=fov)
-        return picture(self.scene, view, [self.lift[part] for part in outline], spots, **options)
-
-    def top_stop(self):
-        with self.posed():
-            push = [(self.at(x, 2.95, 0.35), self.at(x, 2.67, 0.35)) for x in (-0.3, 0.3)]
-            self.lift.part("frame", self.scene["lift_top_frame"].gathered(self.lift.car))
-            return self.shot((0.7, 3.3, 1.7), (0, 2.62, 0.1), ["frame"], moves=push)
+def top_stop(studio):
+    with studio.posed():
+        push = [(studio.at(x, 2.95, 0.35), studio.at(x, 2.67, 0.35)) for x in (-0.3, 0.3)]
+        studio.lift.part("frame", studio.scene["lift_top_frame"].gathered(studio.lift.car))
+        return studio.shot((0.7, 3.3, 1.7), (0, 2.62, 0.1), ["frame"], moves=push)
 
 
 def _outside(studio):
     shot, at = studio.shot, studio.at
-    yield "24_1", studio.top_stop()
+    yield "24_1", top_stop(studio)
     with studio.posed(travel=site.TOP - 0.12):
         yield "24_2", shot(
             (0.25, 2.9, 0.7), (-0.05, 2.66, -0.15), arrows=[((-0.04, 2.56, -0.16), 10)], fov=30
@@ -167,7 +140,4 @@ def _wrong_and_correct(studio):
 
 
 def make(out):
-    studio = Studio()
-    for group in (_outside, _inside, _with_people, _wrong_and_correct):
-        for name, image in group(studio):
-            out.picture(name, image)
+    Studio(kestor_lift.build()).make(out, _outside, _inside, _with_people, _wrong_and_correct)

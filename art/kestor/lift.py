@@ -1,9 +1,10 @@
 """The Kestor lift. Its controls are grouped in the front right corner, where one view shows all."""
 
-from kestor.body import DOOR_TOP, DRIVE_WIRE, FRAME, HATCH, ROOF, SAFETY_WIRE, build_body
+from kestor.body import FRAME, HATCH, ROOF, build_body
 from kit.lift import controls, fittings, machinery
 from kit.lift.base import Lift
-from toolkit import M, Mesh, beam, block, rod, tube
+from kit.lift.shell import ANCHOR_POINT, DOOR_TOP, DRIVE_WIRE, SAFETY_WIRE, TRAILING_CABLE, cables
+from toolkit import M, beam, block, rod
 
 ON_RIGHT_WALL = (0, -90, 0)
 PENDANT_ROUTE = {
@@ -12,7 +13,6 @@ PENDANT_ROUTE = {
     0.7: ((0.35, 1.39, 0.16), -80),
     1: ((0.44, 1.36, 0.14), -90),
 }
-TRAILING_CABLE = (0.3, 0.15)
 
 
 def _machinery(lift):
@@ -20,7 +20,7 @@ def _machinery(lift):
     machinery.safety_gripping_device(lift, at=(SAFETY_WIRE[0], 1.92, SAFETY_WIRE[1]))
     controls.electrical_control_box(lift, at=(-0.32, 1.42, -0.38))
     fittings.document_holder(lift, at=(0.32, 1.3, -0.38))
-    fittings.anchor_point(lift, at=(0.05, 1.97, 0.2), rot=(90, 90, 0))
+    fittings.anchor_point(lift, at=ANCHOR_POINT, rot=(90, 90, 0))
     hanger = block((-0.02, 2.04, 0.16), (0.12, 2.055, 0.24), FRAME)
     hanger += beam((0.045, 2.05, 0.2), (0.045, ROOF - 0.06, 0.2), 0.04, 0.04, FRAME)
     hanger += beam((0.045, 2.07, 0.2), (0.045, DOOR_TOP + 0.04, 0.37), 0.03, 0.03, FRAME)
@@ -42,7 +42,7 @@ def _cables(lift):
         [(0.472, 1.66, 0.1), (0.472, DOOR_TOP, 0.1)],
         [(0.472, 1.66, 0.28), (0.472, DOOR_TOP, 0.28)],
     )
-    lift.car.add(Mesh(tube(run, 0.006, M.black, bend=0.04) for run in runs))
+    lift.car.add(cables(*runs))
     x, z = TRAILING_CABLE
     lift.car.add(rod((x, -0.03, z), (x, -0.25, z), 0.02, M.black, bevel=0.005))
 

@@ -36,10 +36,12 @@ class Installation:
     "SuspensionBeam", "Gallery", "GalleryIntermediate" and "GalleryTop".
 
     The tower ends under the first gallery above `highest`. Galleries in `gates` have a door in
-    front of the car; the others a fixed fence.
+    front of the car; the others a fixed fence. With `stick` each holds an operating stick.
     """
 
-    def __init__(self, scene, highest=site.TOP, basement=True, gates=(site.BOTTOM, site.TOP)):
+    def __init__(
+        self, scene, highest=site.TOP, basement=True, gates=(site.BOTTOM, site.TOP), stick=True
+    ):
         self.root = scene.node("Installation")
         self.galleries, self._parts = {}, {}
         above = [level for level in LEVELS if level > highest]
@@ -47,7 +49,7 @@ class Installation:
         walls = tower.shell(low, high) + tower.lid(high) + tower.entrance()
         self.root.node("Tower", walls + gallery.plate(M.concrete).at(0, low, 0), keep=True)
         for level in LEVELS[: len(LEVELS) - len(above)]:
-            self._gallery(level, level in gates)
+            self._gallery(level, level in gates, stick)
         if above:
             self.root["Tower"].add(gallery.floor().at(0, high - 0.02, 0))
         else:
@@ -143,9 +145,9 @@ class Installation:
         node.add(*pieces)
         self._parts[part, level] = Part(node, pieces, pad)
 
-    def _gallery(self, level, has_gate):
+    def _gallery(self, level, has_gate, has_stick):
         suffix, well = _SUFFIX[level], site.LADDER_WELL
-        fixed = gallery.floor() + gallery.lift_fence() + landing_controls.stick_holder()
+        fixed = gallery.floor() + gallery.lift_fence()
         fixed += ladder.anchor_point().at(site.GALLERY_ANCHOR)
         node = self.root.node("Gallery" + suffix, fixed, at=(0, level, 0), keep=True)
         self.galleries[level] = node
@@ -157,7 +159,9 @@ class Installation:
             child("gate", "Gate", gallery.gate(), site.GATE_HINGE)
         else:
             child("gate", "Fence", gallery.climbing_fence(), (0, 0, 0))
-        child("stick", "Stick", landing_controls.stick(), site.STICK, pad=0.08)
+        if has_stick:
+            node.add(landing_controls.stick_holder())
+            child("stick", "Stick", landing_controls.stick(), site.STICK, pad=0.08)
         if level == site.BOTTOM:
             node.node("Hatch", gallery.hatch(), at=(well.x0, 0, (gallery.HATCH_EDGE + well.z1) / 2))
             switch, post = landing_controls.main_switch()

@@ -75,11 +75,11 @@ class Tour:
 
         self.rig.clip(clip).record(seconds, pose, [self.rig])
 
-    def fly_along_wires(self, *way_out):
+    def fly_along_wires(self, *way_out, way_down=None):
         """The clips that every lift's tour shares: up to the beam, then down to the basement.
 
-        `way_out` are views that lead from the last stop to the front of the car. The bottom
-        gallery must be hidden for the way down.
+        `way_out` are views that lead from the last stop to the front of the car. `way_down` are
+        three views from above the car into the basement; the default needs the bottom gallery hidden.
         """
         over_car = View((0.3, 3.4, -0.2), (0.1, 5, -1.2))
         in_shaft = View((0.3, 6.5, -0.6), (0.1, 10, -1.3))
@@ -93,6 +93,7 @@ class Tour:
         x, z = site.GUIDE_WIRE_RIGHT
         wire_end = beside((0.9, site.BEAM - 0.5, 0), (x, site.BEAM - 0.25, z))
         high, low = (beside((0.1, y, -0.55), (x, y - 1.2, z)) for y in (site.TOP + 1.6, 4.6))
+        way_down = way_down or [beside((1.3, y, 0.3), (x, y - 0.55, z)) for y in (2.7, 1.3, 0)]
         self.fly(
             "13_guide_wires",
             16.7,
@@ -100,8 +101,7 @@ class Tour:
             (3, wire_end),
             (5, high),
             (10, low),
-            (11.5, beside((1.3, 2.7, 0.2), (x, 2.1, z))),
-            (14, beside((1.3, 0.3, 0.4), (x, -0.2, z))),
+            *zip((11.5, 13, 14.4), way_down),
             (16.7, beside((1.1, -1.0, 1.35), (0.1, site.TENSIONER_Y + 0.3, z))),
         )
 

@@ -65,10 +65,15 @@ def _spine(lift):
     """A lattice of two tubes, which shows on both faces of the back wall."""
     legs = box((0.05, ROOF + 0.06, 0.1), M.dark_steel, 0.012).at(0.085, ROOF / 2 - 0.05, 0)
     zigzag = [(0.07 * (-1) ** k, 0.22 + 0.175 * k, 0.03) for k in range(10)]
-    lattice = Mesh(rod(a, b, 0.011, M.dark_steel) for a, b in zip(zigzag, zigzag[1:]))
+    lattice = Mesh(rod(a, b, 0.011, M.dark_steel, 6) for a, b in zip(zigzag, zigzag[1:]))
     flange = plate(0.42, 0.17, 0.03, M.dark_steel) + corners(bolt(0.011), 0.34, 0.1).at(0, 0, 0.03)
-    inner = Mesh(lattice, (flange.at(0, y, 0) for y in (0.1, 1.92)))
-    lift.part("spine", legs.mirrored("x") + inner + inner.rot(y=180), (0, 0, -0.386))
+    inner = flange.at(0, 0.1, 0).row(2, (0, 1.82, 0))
+    outer = plate(0.42, 0.17, 0.02, M.dark_steel).at(0, 0.1, 0).row(2, (0, 1.82, 0))
+    lift.part(
+        "spine",
+        Mesh(legs.mirrored("x"), lattice.mirrored("z"), inner, outer.rot(y=180)),
+        (0, 0, -0.386),
+    )
     lift.mark("spine", (0, 1.2, -0.335))
     back = _wall(-0.47, 0.47, -0.04, ROOF - 0.03) + box((0.9, 0.05, 0.002), M.white, 0).at(
         0, 0.86, 0.005

@@ -9,7 +9,7 @@ from toolkit import M, Mesh, block, box, cylinder, helix, polygon, quad, rod, se
 def shock_absorber(lift):
     """Two sprung rails, up which the safety gripping device slides when it grips."""
     rail = rod((0, -0.02, 0), (0, 0.34, 0), 0.008, M.aluminium)
-    rail += helix(0.022, 0.26, 8, 0.005, M.yellow, 8).at(0, 0.035, 0)
+    rail += helix(0.022, 0.26, 6, 0.005, M.yellow, 7).at(0, 0.035, 0)
     heads = box((0.19, 0.034, 0.07), M.galvanised).at(0, 0.017, 0).row(2, (0, 0.295, 0))
     scale = plate(0.03, 0.2, 0.05, M.white).at(0, 0.09, -0.05)
     scale += quad(0.022, 0.04, M.green).at(0, 0.017, 0.001) + quad(0.022, 0.14, M.red).at(
@@ -82,7 +82,7 @@ def cable_management(lift):
     wall, out = -0.39, -0.44
     socket = controls.enclosure(0.13, 0.14, 0.085, M.light_grey).rot(y=180).at(x, 1.0, wall)
     plug = cylinder(0.034, 0.03, M.red).at(0, 0.05, 0) + cylinder(0.018, 0.1, M.red, top=0.03)
-    sleeve = helix(0.015, 0.2, 9, 0.003, M.aluminium, 7).at(x, 0.42, out)
+    sleeve = helix(0.015, 0.2, 6, 0.003, M.aluminium, 6).at(x, 0.42, out)
     eye = torus(0.018, 0.005, M.steel, 10).along("x").at(x - 0.07, 0.76, wall - 0.025)
     tether = rod((x - 0.07, 0.745, wall - 0.03), (x - 0.012, 0.61, out), 0.003, M.aluminium)
     cable = [(x, 0.83, out), (x, 0.74, out - 0.05), (x, 0.64, out), (x, -0.135, out)]

@@ -1,7 +1,7 @@
 """The Vorn's car: white panels in a teal frame with chamfered corners, and two folding doors."""
 
 from kit.lift import shell
-from kit.lift.fittings import bolt, corners, window
+from kit.lift.fittings import bolt, corners, screw, window
 from kit.lift.shell import DOOR_LEFT, DOOR_RIGHT, DOOR_TOP, panel, rivets
 from toolkit import M, Mesh, Vector, block, box, circle, cylinder, extrude, keyed, polygon, rect
 from toolkit import rounded, slab
@@ -51,6 +51,7 @@ def _sides(lift):
         lift.car.add(wall.rot(y=side * 90).at(side * 0.486, 0, 0))
         panes += window(*hole).rot(y=side * 90).at(side * 0.486, 0, 0)
     lift.part("windows", panes)
+    lift.silhouette("windows", Mesh(p for p in panes.parts if not p.material.see_through))
 
 
 def _front(lift):
@@ -70,9 +71,9 @@ def _spine(lift):
     holes = [circle(0.05, (0, 0.55 + 0.2 * k), 14) for k in range(6)]
     shape = rounded(half + [(-x, y) for x, y in reversed(half)], 0.03, 2)
     column = extrude(shape, 0.065, FRAME, holes).at(0, 0, -0.38)
-    for y in (0.1, 1.92, 2.28):
-        nuts = corners(bolt(0.011), 0.33, 0.11)
-        column += (nuts.at(0, 0, 0.0325) + nuts.rot(y=180).at(0, 0, -0.0325)).at(0, y, -0.38)
+    for y in (0.1, 1.92):
+        heads = corners(screw(0.012), 0.33, 0.11).rot(y=180).at(0, 0, -0.0325)
+        column += (corners(bolt(0.011), 0.33, 0.11).at(0, 0, 0.0325) + heads).at(0, y, -0.38)
     lift.part("spine", column)
     lift.mark("spine", (0, 1.2, -0.345))
     lift.part("back", _wall(-0.456, 0.456).rot(y=180), (0, 0, -0.386))

@@ -4,9 +4,9 @@ from itertools import pairwise
 
 import numpy as np
 
-from kit.lift import fittings, machinery
+from kit.lift import fittings
 from kit.lift.shell import TRAILING_CABLE
-from toolkit import M, Material, Mesh, Vector, cylinder, rod, sheet, tube
+from toolkit import M, Material, Mesh, Vector, cylinder, rect, rod, sheet, tube
 from vorn.body import ROOF, outline
 
 FABRIC = Material(0xF2C81E)
@@ -27,23 +27,24 @@ def _bellows():
             points = np.array([[low[k - 1], low[k]], [high[k - 1], high[k]]])
             normal = np.cross(high[k] - low[k], low[k] - low[k - 1])
             faces += sheet(points, np.broadcast_to(normal, points.shape), shade)
-    return faces + faces.inside_out()
+    return faces
 
 
 def _frame(lift, name, y, rot):
     """A part that rises from y, with a motion of its name that pushes it towards the car."""
-    part = lift.part(name, at=(0, y, 0), rot=rot)
-    fabric = part.node(f"lift_{name}_fabric", _bellows() + machinery.spring_posts(0.8, 0.6, 0.13))
+    pins = (rod((x, 0, z), (x, _HEIGHT, z), 0.009, M.steel) for x, z in rect(0.8, 0.6))
+    fabric = lift.part(name, _bellows() + _bellows().inside_out() + pins, (0, y, 0), rot)
+    lift.silhouette(name, _bellows())
     ring = tube([(x, 0, z) for x, z in outline(0.014)], 0.014, M.dark_steel, closed=True, bend=0.02)
     ring += rod((0.4, 0, -0.385), (0.4, 0, 0.385), 0.012, M.dark_steel).mirrored("x")
-    lift.motion(name, part.node(f"lift_{name}_tube", ring, (0, _HEIGHT, 0)), (0, -_TRAVEL, 0))
+    ring = lift.car.node(f"lift_{name}_tube", ring, fabric.local @ Vector((0, _HEIGHT, 0)), rot)
+    lift.motion(name, ring, slide=(0, -_TRAVEL, 0))
 
     def squeeze(amount):
         fabric.scale = Vector((1, 1 - amount * _TRAVEL / _HEIGHT, 1))
 
     lift.custom_motion(name, squeeze)
-    lift.mark(name, (0, _HEIGHT, 0.386), part)
-    return part
+    lift.mark(name, (0, 0, 0.386), ring)
 
 
 def top_frame(lift):

@@ -68,6 +68,10 @@ class Lift:
         keys = dict(keys)
         return clip.record(max(keys), lambda time: self.pose(**{motion: keyed(keys, time, ease)}))
 
+    def press(self, clip, button, time):
+        """Keys one short press of a button."""
+        return self.move(clip, button, {time - 0.2: 0, time: 1, time + 0.4: 1, time + 0.6: 0})
+
     def point(self, name, **amounts):
         """A named point in the car's space, with some motions applied."""
         rest = [(n, n.position.copy(), n.rotation.copy(), n.scale.copy()) for n in self.root.walk()]

@@ -106,7 +106,7 @@ def safety_gripping_device(lift, colour=M.galvanised, window="engine_window", **
 
 def spring_posts(width, depth, height):
     """Four sprung pins that rise from y = 0, at the corners of a rectangle."""
-    post = helix(0.016, height, 5, 0.0035, M.steel, 7)
+    post = helix(0.016, height, 4, 0.0035, M.steel, 6)
     post += rod((0, 0, 0), (0, height, 0), 0.007, M.dark_steel)
     return Mesh(post.at(x, 0, z) for x, z in rect(width, depth))
 

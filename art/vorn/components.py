@@ -1,0 +1,137 @@
+"""The scene of the Vorn components tour."""
+
+from kit import site
+from kit.installation import LEVELS
+from kit.lift import fittings
+from kit.tour import Tour, beside, on_car, stage
+from toolkit import M
+from vorn import lift as vorn_lift
+
+SITE = {"gates": LEVELS, "stick": False}
+
+_LIFT_PARTS = """spine top_frame top_strobe_light door2 user_control electrical_control_box
+    wire_guides_left wire_guides_right guard_locking_switch door_switch door_switch2 traction_hoist
+    red_handle black_handle engine_window windows emergency_stop manual_decent automatic_operation
+    AccessLock2 trap_key top_stops top_stop2 bottom_stop up_down""".split()
+_SITE_PARTS = """drive_safety_wire guide_wire_left guide_wire_right suspension_beam tension_system
+    contra_weight spring_in_suspension""".split()
+
+_DOORWAY = on_car((-0.14, 1.55, 0.75), (0, 1.6, -0.3))
+# The gallery stays in the scene, so the camera takes the hatch to the basement.
+_OVER_HATCH = on_car((-1.05, 1.35, 1.0), (0, 0.7, 0.2))
+_UNDER_HATCH = on_car((-1.05, -0.45, 0.95), (0, -0.25, 0))
+
+
+def _round_the_car(tour):
+    tour.fly("1_spine", 2, on_car((-0.22, 1.75, 2.35), (-0.02, 1.55, 0)))
+    tour.fly("2_top", 2, on_car((-0.3, 3.25, 1.15), (-0.22, 2.62, 0.24)))
+    bottom = on_car((-0.85, -0.95, 1.55), (0, -0.2, 0))
+    tour.fly("3_bottom", 2, (0.9, _OVER_HATCH), (1.5, _UNDER_HATCH), (2, bottom))
+    front = on_car((-0.2, 1.5, 1.75), (-0.12, 1.4, 0.2))
+    tour.fly("5_front", 2, (0.5, _UNDER_HATCH), (1.2, _OVER_HATCH), (2, front))
+    tour.fly(
+        "4_side",
+        2,
+        on_car((0.9, 1.7, 1.6), (0.4, 1.5, 0.3)),
+        on_car((1.75, 2.1, 0.6), (0.5, 2.05, 0)),
+    )
+    switch = on_car((-0.1, 1.68, -0.12), (-0.13, 1.97, 0.33))
+    turning = on_car((-0.2, 1.6, 0.3), (0.4, 1.7, 0.2))
+    tour.fly(
+        "7_door_functions",
+        4,
+        (0.9, on_car((0.8, 1.8, 1.3), (0, 1.8, 0.3))),
+        (1.8, _DOORWAY),
+        (2.7, turning),
+        (4, switch),
+    )
+
+
+def _inside(tour):
+    hoist = on_car((-0.14, 1.5, 0.28), (-0.22, 2.22, -0.1))
+    tour.fly("8_traction hoist", 2.5, hoist)
+    device = on_car((-0.12, 1.72, 0.36), (0.12, 1.87, -0.17))
+    tour.fly("9_safety_gripping_device", 3.3, (1.6, device))
+    tour.fly("9_2_user_control_box", 2, on_car((-0.24, 1.52, -0.04), (0.36, 1.42, 0.16)))
+    tour.fly("10_electrical_control_box", 3.3, on_car((-0.14, 1.58, 0.26), (0.3, 1.22, -0.3)))
+    windows = on_car((0.95, 2.15, 1.75), (0.1, 1.98, 0.3))
+    tour.fly("11_2_windows", 5, (1.5, _DOORWAY), (5, windows))
+
+
+def _controls(tour):
+    stop = on_car((-0.1, 1.56, 0), (0.34, 1.52, 0.21))
+    inside = on_car((-0.15, 1.55, 0.25), (0.36, 1.5, -0.1))
+    way_up = (1, _UNDER_HATCH), (1.9, _OVER_HATCH), (2.7, _DOORWAY), (3.3, inside), (3.9, stop)
+    tour.fly("15_emergency_stop", 10, *way_up)
+    tour.fly("17_manual_descend", 2, on_car((-0.08, 1.72, 0.45), (-0.25, 2.03, 0)))
+    box = on_car((0.95, 1.45, 1.35), (0.8, 1.33, 0.61))
+    tour.fly("18_automatic_operation", 2, (0.6, _DOORWAY), (2, box))
+    tour.fly("20_access_lock_systems", 2.5, on_car((0.55, 1.5, 1.2), (0.24, 1.21, 0.5)))
+    tour.fly("19_door_switches", 2, on_car((-0.1, 1.85, 1.55), (-0.13, 2.0, 0.4)))
+    tour.fly("22_top_stops", 2, on_car((0.0, 3.0, 0.85), (0.1, 2.63, 0.2)))
+    tour.fly("22_top_stops2", 2, on_car((0.55, 2.98, 0.62), (0.27, 2.6, 0.2)))
+    bottom = on_car((-0.6, -0.95, 1.3), (0.05, -0.2, 0.05))
+    tour.fly("22_bottom_stops", 2, (0.9, _OVER_HATCH), (1.5, _UNDER_HATCH), (2, bottom))
+    buttons = on_car((-0.08, 1.48, 0.02), (0.34, 1.38, 0.21))
+    way_up = (0.6, _UNDER_HATCH), (1.4, _OVER_HATCH), (2.1, _DOORWAY), (2.7, inside), (3.3, buttons)
+    tour.fly("23_up_down", 3.3, *way_up)
+
+
+def _flights(scene):
+    tour = Tour(scene, on_car((0.9, 1.6, 2.8), (0, 1.25, 0), at=(0, 0)))
+    _round_the_car(tour)
+    _inside(tour)
+    x, z = site.GUIDE_WIRE_RIGHT
+    above_car = beside((0.1, 3.1, 0.1), (x, 2.3, z))
+    way_down = above_car, _OVER_HATCH, on_car((-1.05, -0.6, 0.95), (0.3, -1.2, 0))
+    tour.fly_along_wires(on_car((0.5, 2.8, 1.2), (0, 2.8, 0)), way_down=way_down)
+    _controls(tour)
+
+
+def _lift_clips(lift):
+    """The key starts in the fence lock, and leaves it only while the gallery door is shut."""
+    lift.pose(trap_key=1)
+    lift.root.clip("idle", wrap="loop").move(lift.car, {0: (0, 0, 0), 1: (0, 0, 0)})
+    lift.move("door", "door", {0: 0, 1: 1})
+    lift.move("yellow_fabric_down", "bottom_frame", {0: 0, 0.5: 1, 0.8: 1, 2: 0})
+    lift.move("yellow_fabric_up", "bottom_frame", {0: 0, 1.2: 1, 1.6: 1, 2: 0})
+    lift.move("pull_red_black_combo", "red_handle", {0.2: 0, 0.6: 1, 1: 0})
+    lift.move("pull_red_black_combo", "black_handle", {1.2: 0, 1.6: 1, 2: 0})
+    lift.move("100_250_trap_key_to_lift", "trap_key", {0: 1, 2: 0})
+    lift.move("Open_manual_holder", "manual", {0: 0, 1: 1})
+    lift.move("emergency_stop", "emergency_stop", {0: 0, 0.3: 1, 10: 1})
+    lift.move("manual_descend", "manual_decent", {0: 0, 0.8: 1, 2: 1})
+    lift.move("door_corvath_comp", "trap_key", {0: 0, 1: 1})
+    lift.move("close_door", "trap_key", {0: 1, 2: 0})
+    lift.move("close_door", "door", {2.5: 1, 5: 0, 6.7: 0})
+    pushes = {time: k % 2 for k, time in enumerate(range(0, 21, 2))}
+    lift.move("yellow_fabric", "bottom_frame", pushes)
+    # The last flight ends inside the car.
+    lift.move("yellow_fabric", "door", {0: 0, 1: 1})
+
+
+def _gallery_clips(installation):
+    gallery = installation.galleries[site.BOTTOM]
+    gallery.clip("idle", wrap="loop").move("Gate", {0: (0, 0, 0), 1: (0, 0, 0)})
+    installation.move(gallery.clip("open_gallery", additive=True), "hatch", [(0, 0), (1, 1)])
+    swing = [(0, 0), (0.7, 0.2), (1, 0.2), (2, 0)]
+    installation.move(gallery.clip("close_gallery", additive=True), "gate", swing)
+
+
+def build():
+    lift = vorn_lift.build()
+    scene, installation = stage(lift, **SITE)
+    vorn_lift.equip(lift, installation)
+    lift.hover(*_LIFT_PARTS)
+    lift.hover_as("bottom_frame", "bottom_frame2")
+    installation.hover(*_SITE_PARTS)
+    glow = fittings.beacon(M.lamp_amber).scaled(1.03).rot(z=180)
+    lift["warning_light"].node("WarningLight", glow, keep=True, visible=False)
+    _flights(scene)
+    _lift_clips(lift)
+    _gallery_clips(installation)
+    return scene
+
+
+def make(out):
+    out.scene("sim_components_vorn", build())
