@@ -35,6 +35,8 @@ class Engine {
   void LoadScene(const std::string& name);
   /// As `LoadScene`, but reads the files in the background while the current scene runs on.
   void LoadSceneAsync(const std::string& name);
+  /// Destroys every object, also those kept across scenes. No script may be running.
+  void Clear();
   const std::string& SceneName() const { return sceneName_; }
   /// Grows with every scene that is loaded, also under the same name.
   std::uint64_t SceneSerial() const { return sceneSerial_; }

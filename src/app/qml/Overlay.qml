@@ -1,0 +1,29 @@
+import QtQuick
+import "theme"
+
+// The black-out and the frame-rate line, in window pixels. Takes no input.
+Item {
+    id: overlay
+
+    property string coverPicture
+    property real coverAlpha: 0
+    property string label
+    property int labelHeight: 0
+    property color labelColor
+
+    Picture {
+        width: parent.width
+        height: parent.height
+        color: "black"
+        sprite: overlay.coverPicture
+        fillMode: Image.Stretch
+        opacity: overlay.coverAlpha
+    }
+    Text {
+        text: overlay.label
+        textFormat: Text.PlainText
+        color: overlay.labelColor
+        font.family: Theme.fontFamily
+        font.pixelSize: Math.max(overlay.labelHeight, 1)
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "support/log_capture.h"
+#include "support/stepper.h"
+
+namespace lift::test {
+
+/// The real program in its window on a stepped clock, worked by touch and key events.
+///
+/// Items are named by `objectName`; a path such as "TestWindow/NextButton" looks inside an item.
+class Device : public Stepper {
+ public:
+  explicit Device(const Application::Options& options = Application::Options::Shipped());
+
+  /// The item at `path`; empty when there is none.
+  template <class Handle = ui::Element>
+  Handle Find(const std::string& path) const {
+    return FindElement(path).As<Handle>();
+  }
+  std::string TextOf(const std::string& path) const { return Find<ui::Label>(path).Text(); }
+  /// The item is on, not faded out, and its centre is on the screen.
+  bool IsShown(const std::string& path) const;
+  /// The item is shown and enabled.
+  bool CanTap(const std::string& path) const;
+
+  /// Waits until the item can be tapped and taps its centre. Throws when it never can.
+  void Tap(const std::string& path);
+  /// Puts a finger down on each point for one frame, and runs one more frame.
+  void TapAt(const std::vector<Vec2>& points);
+  void TapAt(Vec2 point) { TapAt(std::vector{point}); }
+  /// Moves one finger along `points`, a frame for each.
+  void Drag(const std::vector<Vec2>& points);
+  /// Holds all these `Qt::Key`s, pressed in order, for one frame.
+  void PressKeys(std::initializer_list<int> keys);
+  /// Types ASCII text into the item that has the focus.
+  void Type(const std::string& text);
+  void Resize(Vec2 size);
+
+  [[nodiscard]] bool RunUntilScene(const std::string& name, double seconds = 60);
+  void SaveScreenshot(const std::string& path);
+
+  LogCapture log;
+  Application application;
+
+ private:
+  void RunFrame(float seconds) override { application.Step(seconds); }
+  ui::Element FindElement(const std::string& path) const;
+};
+
+/// The item is on, not faded out, and its centre is on the screen.
+bool IsShown(ui::Element element);
+
+/// What is wrong with the texts on show: each that is cut off, leaves the screen or is a bare id.
+std::vector<std::string> FindTextFaults();
+
+}  // namespace lift::test

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace lift::test {
+
+/// Sets Qt up to run with no display and no 3D drawing. Call it before making the application.
+void UseNoDisplay();
+
+/// The folder of the tests' own assets, laid out like a course's.
+std::string FixturesFolder();
+
+}  // namespace lift::test
