@@ -4,7 +4,7 @@
 #include "core/global.h"
 #include "engine/content_error.h"
 #include "engine/instance.h"
-#include "engine/strings.h"
+#include "engine/text.h"
 #include "engine/xml.h"
 
 namespace lift {

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "engine/strings.h"
+#include "engine/text.h"
 
 namespace lift {
 

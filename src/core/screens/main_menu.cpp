@@ -3,7 +3,7 @@
 #include "core/developer_chord.h"
 #include "core/global.h"
 #include "core/scene_loader.h"
-#include "engine/strings.h"
+#include "engine/text.h"
 
 namespace lift {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/text_util.h"
 #include "engine/http.h"
 #include "engine/instance.h"
-#include "engine/strings.h"
+#include "engine/text.h"
 
 namespace lift {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/screens/screen_script.h"
 
 #include "core/text_util.h"
-#include "engine/strings.h"
+#include "engine/text.h"
 
 namespace lift {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <glm/gtc/color_space.hpp>
 
-#include "engine/strings.h"
+#include "engine/text.h"
 
 namespace lift::gltf {
 namespace {
