@@ -1,10 +1,10 @@
 """The Kestor lift. Its controls are grouped in the front right corner, where one view shows all."""
 
 from kestor.body import FRAME, HATCH, ROOF, build_body
-from kit.lift import controls, fittings, machinery
+from kit.lift import controls, fittings, machinery, shell
 from kit.lift.base import Lift
-from kit.lift.shell import ANCHOR_POINT, DOOR_TOP, DRIVE_WIRE, SAFETY_WIRE, TRAILING_CABLE, cables
-from toolkit import M, beam, block, rod
+from kit.lift.shell import DOOR_TOP, DRIVE_WIRE, SAFETY_WIRE, TRAILING_CABLE, cables
+from toolkit import M, block, rod
 
 ON_RIGHT_WALL = (0, -90, 0)
 PENDANT_ROUTE = {
@@ -20,11 +20,8 @@ def _machinery(lift):
     machinery.safety_gripping_device(lift, at=(SAFETY_WIRE[0], 1.92, SAFETY_WIRE[1]))
     controls.electrical_control_box(lift, at=(-0.32, 1.42, -0.38))
     fittings.document_holder(lift, at=(0.32, 1.3, -0.38))
-    fittings.anchor_point(lift, at=ANCHOR_POINT, rot=(90, 90, 0))
-    hanger = block((-0.02, 2.04, 0.16), (0.12, 2.055, 0.24), FRAME)
-    hanger += beam((0.045, 2.05, 0.2), (0.045, ROOF - 0.06, 0.2), 0.04, 0.04, FRAME)
-    hanger += beam((0.045, 2.07, 0.2), (0.045, DOOR_TOP + 0.04, 0.37), 0.03, 0.03, FRAME)
-    lift.car.add(hanger, fittings.work_light().rot(x=90, y=90).at(0.28, ROOF - 0.016, 0.05))
+    shell.overhead_anchor(lift, ROOF, FRAME)
+    lift.car.add(fittings.work_light().rot(x=90, y=90).at(0.28, ROOF - 0.016, 0.05))
 
 
 def _cables(lift):

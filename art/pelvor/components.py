@@ -25,17 +25,17 @@ def _round_the_car(tour):
     tour.fly("1_spine", 2, on_car((-0.15, 1.35, 2.2), (0, 1.2, -0.35)))
     tour.fly("2_top", 2, on_car((0.7, 2.95, 1.8), (0, 2.55, 0)))
     tour.fly("3_bottom", 2, on_car((0.8, 0.1, 1.9), (0, -0.1, 0.1)))
-    tour.fly("4_side", 2, on_car((-1.35, 1.25, 2.2), (-0.5, 1.25, 0.15)))
+    tour.fly("4_side", 2, on_car((-1.15, 1.0, 1.55), (-0.53, 0.88, 0.1)))
     tour.fly("5_front", 2, on_car((0.45, 1.65, 1.3), (0.34, 1.64, 0.4)))
     corner = on_car((1.3, 1.45, 1.2), (0.3, 1.3, 0.2))
     right_side = on_car((1.7, 1.2, 0.1), (0.5, 1.1, -0.1))
-    tour.fly("6_back", 2, corner, right_side, on_car((1.15, 0.95, -1.0), (0.25, 0.65, -0.4)))
+    tour.fly("6_back", 2, corner, right_side, on_car((0.95, 1.05, -1.05), (0.25, 0.72, -0.4)))
 
     # The door shuts behind the camera, which then follows the pin, the top section and the button.
     entering = on_car((0, 1.55, 0.1), (0.4, 1.4, 0.1))
     pin = on_car((0.1, 1.55, -0.2), (0, 1.3, 0.36))
     over_door = on_car((-0.1, 1.5, 0.6), (-0.6, 1.35, 0.6))
-    door = on_car((-0.3, 1.55, 2.1), (-0.2, 1.4, 0.4))
+    door = on_car((-0.35, 1.55, 1.85), (-0.25, 1.5, 0.4))
     way_in = (0.6, right_side), (1.2, corner), (1.9, _DOORWAY), (2.5, entering), (3.3, pin)
     tour.fly("7_door_functions", 10, *way_in, (5.5, pin), (6.5, over_door), (7.6, door))
 
@@ -61,7 +61,7 @@ def _controls(tour):
     # The car has gone to the top, and the camera follows it up the ladder well.
     well = [on_car((-1.05, y, 0.95), (0, y + 1, 0.3)) for y in (3.5, site.TOP - 0.5)]
     over_well = _at_top((-0.95, 1.55, 1.1), (0.3, 1.2, 0.5))
-    locks = _at_top((0.75, 1.3, 1.75), (0.38, 0.92, 0.5))
+    locks = _at_top((0.55, 1.25, 1.6), (0.38, 0.92, 0.5))
     tour.fly(
         "20_access_lock_systems", 2.5, *zip((0.6, 1.45, 1.8), (*well, over_well)), (2.5, locks)
     )

@@ -32,9 +32,7 @@ def _machinery(lift):
 
 
 def _anchor_points(lift):
-    x, y, z = shell.ANCHOR_POINT
-    fittings.anchor_point(lift, at=(x, y, z), rot=(90, 90, 0))
-    lift.car.add(block((-0.48, y + 0.07, z - 0.035), (0.48, y + 0.11, z + 0.035), M.dark_steel))
+    shell.overhead_anchor(lift, ROOF, M.dark_steel)
     fittings.anchor_point(lift, "anchor_point_outside", at=(0.566, 1.93, 0.24), rot=(0, 90, 0))
     lift.car.add(block((0.488, 1.84, 0.19), (0.496, 2.06, 0.29), M.dark_steel))
 
@@ -44,7 +42,7 @@ def _controls(lift):
     keyed_controls.travelling_key(lift, "key")
     keyed_controls.door_sensor(lift, "door_switch", at=(0.08, DOOR_TOP + 0.04, 0.4))
 
-    place = {"at": (-0.522, 1.32, 0.375), "rot": (0, -55, 0)}
+    place = {"at": (-0.54, 1.32, 0.395), "rot": (0, -35, 0)}
     button = controls.push_button(lift, "red_door_button", M.red, controls.DOOR, 0.027, **place)
     button.add(controls.enclosure(0.09, 0.11, 0.045, M.white).at(0, 0, -0.045))
     lift.collider("red_door_button", (0.15, 0.17, 0.08), (0, 0, -0.005))

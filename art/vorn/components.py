@@ -25,7 +25,7 @@ _UNDER_HATCH = on_car((-1.05, -0.45, 0.95), (0, -0.25, 0))
 def _round_the_car(tour):
     tour.fly("1_spine", 2, on_car((-0.22, 1.75, 2.35), (-0.02, 1.55, 0)))
     tour.fly("2_top", 2, on_car((-0.3, 3.25, 1.15), (-0.22, 2.62, 0.24)))
-    bottom = on_car((-0.85, -0.95, 1.55), (0, -0.2, 0))
+    bottom = on_car((-0.55, -0.9, 1.45), (0, -0.2, 0))
     tour.fly("3_bottom", 2, (0.9, _OVER_HATCH), (1.5, _UNDER_HATCH), (2, bottom))
     front = on_car((-0.2, 1.5, 1.75), (-0.12, 1.4, 0.2))
     tour.fly("5_front", 2, (0.5, _UNDER_HATCH), (1.2, _OVER_HATCH), (2, front))
@@ -48,12 +48,12 @@ def _round_the_car(tour):
 
 
 def _inside(tour):
-    hoist = on_car((-0.14, 1.5, 0.28), (-0.22, 2.22, -0.1))
-    tour.fly("8_traction hoist", 2.5, hoist)
+    hoist = on_car((-0.12, 1.55, 0.45), (-0.2, 2.2, -0.12))
+    tour.fly("8_traction hoist", 2.5, on_car((-0.18, 1.6, 0.15), (0.4, 1.8, 0.1)), hoist)
     device = on_car((-0.12, 1.72, 0.36), (0.12, 1.87, -0.17))
     tour.fly("9_safety_gripping_device", 3.3, (1.6, device))
     tour.fly("9_2_user_control_box", 2, on_car((-0.24, 1.52, -0.04), (0.36, 1.42, 0.16)))
-    tour.fly("10_electrical_control_box", 3.3, on_car((-0.14, 1.58, 0.26), (0.3, 1.22, -0.3)))
+    tour.fly("10_electrical_control_box", 3.3, on_car((-0.06, 1.55, 0.2), (0.3, 1.22, -0.3)))
     windows = on_car((0.95, 2.15, 1.75), (0.1, 1.98, 0.3))
     tour.fly("11_2_windows", 5, (1.5, _DOORWAY), (5, windows))
 
@@ -63,7 +63,7 @@ def _controls(tour):
     inside = on_car((-0.15, 1.55, 0.25), (0.36, 1.5, -0.1))
     way_up = (1, _UNDER_HATCH), (1.9, _OVER_HATCH), (2.7, _DOORWAY), (3.3, inside), (3.9, stop)
     tour.fly("15_emergency_stop", 10, *way_up)
-    tour.fly("17_manual_descend", 2, on_car((-0.08, 1.72, 0.45), (-0.25, 2.03, 0)))
+    tour.fly("17_manual_descend", 2, on_car((-0.12, 1.72, 0.5), (-0.25, 2.03, 0)))
     box = on_car((0.95, 1.45, 1.35), (0.8, 1.33, 0.61))
     tour.fly("18_automatic_operation", 2, (0.6, _DOORWAY), (2, box))
     tour.fly("20_access_lock_systems", 2.5, on_car((0.55, 1.5, 1.2), (0.24, 1.21, 0.5)))

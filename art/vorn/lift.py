@@ -30,18 +30,12 @@ def _machinery(lift):
     )
 
 
-def _anchor_points(lift):
-    x, y, z = shell.ANCHOR_POINT
-    fittings.anchor_point(lift, at=(x, y, z), rot=(90, 90, 0))
-    lift.car.add(block((-0.47, y + 0.07, z - 0.04), (0.47, y + 0.11, z + 0.04), FRAME))
-
-
 def _door_switches(lift):
     """The guard locking switch, where the doors meet, and a door switch over each door."""
     middle = (DOOR_LEFT + DOOR_RIGHT) / 2
     knob = lathe([(0.008, 0), (0.008, 0.014), (0.021, 0.02), (0.021, 0.03), (0, 0.034)], M.red, 14)
     body = controls.enclosure(0.15, 0.085, 0.045, M.black)
-    body += fittings.disc(0.029, 0.047, M.yellow, 16).at(0.03, 0, 0)
+    body += fittings.plate(0.06, 0.06, 0.003, M.green, 0).at(0.03, 0, 0.044)
     body += quad(0.036, 0.03, M.white).at(-0.036, -0.014, 0.046)
     body += fittings.lamp(0.007, M.green).at(-0.036, 0.018, 0.045)
     body += block((-0.05, -0.06, -0.004), (0.05, -0.04, 0.02), M.steel)
@@ -60,8 +54,9 @@ def build():
     """At rest the doors are shut and the trapped key is in the car."""
     lift = Lift()
     build_body(lift)
-    for add in (_machinery, _anchor_points, _door_switches, frames.top_frame, frames.bottom_frame):
+    for add in (_machinery, _door_switches, frames.top_frame, frames.bottom_frame):
         add(lift)
+    shell.overhead_anchor(lift, ROOF, FRAME)
     keyed_controls.user_control_box(lift, M.light_grey, reset=True)
     keyed_controls.travelling_key(lift, "trap_key")
     fittings.approval_sticker(lift, at=(0.34, 1.62, 0.39))

@@ -1,13 +1,12 @@
 """What the cars of all lifts have in common: their plan, sheet metal, joints and wire guides."""
 
-from kit.lift.fittings import bolt, bushing, plate, screw, window, wire_guide
-from toolkit import M, Mesh, block, extrude, rect, slab, tube
+from kit.lift.fittings import anchor_point, bolt, bushing, plate, screw, window, wire_guide
+from toolkit import M, Mesh, beam, block, extrude, rect, slab, tube
 
 DOOR_LEFT, DOOR_RIGHT, DOOR_TOP = -0.455, 0.19, 2.03
 # Wires as (x, z) in the car.
 DRIVE_WIRE, SAFETY_WIRE, TRAILING_CABLE = (-0.12, -0.22), (0.12, -0.22), (0.3, 0.15)
 GUIDE_HEIGHTS = (0.35, 2.3)
-ANCHOR_POINT = (0.05, 1.97, 0.2)
 
 
 def panel(left, right, bottom, top, windows=(), holes=(), material=M.aluminium):
@@ -58,6 +57,16 @@ def bolted_joints(lift, roof, corner=0.0):
     lift.collider("bolts_side", (0.26, 0.17, 0.04), (0.01, 0, 0.02))
     others = gusset.rot(y=90).at(0.5, 0.075, -z)
     lift.car.add(others + others.mirrored("z").rot(y=180))
+
+
+def overhead_anchor(lift, roof, frame):
+    """The rider's anchor point, on a hanger just inside the door."""
+    anchor_point(lift, at=(0.05, 1.97, 0.2), rot=(90, 90, 0))
+    lift.car.add(
+        block((-0.02, 2.04, 0.16), (0.12, 2.055, 0.24), frame),
+        beam((0.045, 2.05, 0.2), (0.045, roof - 0.06, 0.2), 0.04, 0.04, frame),
+        beam((0.045, 2.07, 0.2), (0.045, DOOR_TOP + 0.04, 0.37), 0.03, 0.03, frame),
+    )
 
 
 def wire_guides(lift):

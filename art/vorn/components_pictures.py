@@ -1,0 +1,122 @@
+"""The pictures of the Vorn's parts, for the revision pages of all its modules."""
+
+from kit.studio import Studio
+from toolkit import HALF, M, box, rotation, side_by_side, wrong_correct
+from vorn import lift as vorn_lift
+from vorn.components import SITE
+
+_CONTROLS = (-0.25, 1.52, -0.06), (0.36, 1.42, 0.16)
+_DEVICE = (-0.02, 1.76, 0.34), (0.12, 1.89, -0.17)
+_AUTOMATIC = (0.9, 1.42, 1.35), (0.8, 1.33, 0.6)
+_UNDERSIDE = (0.5, -0.95, 1.5), (0, -0.2, 0.05)
+_LOCK = (0.5, 1.48, 1.1), (0.24, 1.22, 0.5)
+
+
+def _outside(studio):
+    shot, push, lift = studio.shot, studio.push, studio.lift
+    strobe = "top_strobe_light"
+    yield "step2_revision1", shot((0, 3.15, 1.3), (-0.1, 2.6, 0.2), [strobe], [(strobe, 165)])
+    sticker = (0.55, 1.65, 1.1), (0.3, 1.62, 0.4)
+    yield "step4_revision0", shot(*sticker, ["approval_sticker"], fov=34)
+    with studio.posed(door=0.45):
+        apart = [
+            push((-0.16, 1.35, 0.45), (-0.5, 1.35, 0.45)),
+            push((-0.1, 1.35, 0.45), (0.24, 1.35, 0.45)),
+        ]
+        yield "vorn_comp_front", shot((-0.13, 1.75, 2.0), (-0.1, 1.55, 0.4), moves=apart, fov=44)
+    with studio.posed(door=1):
+        parts = ["electrical_control_box", "guard_locking_switch"]
+        arrows = [((-0.29, 1.55, -0.27), 190), ("guard_locking_switch", 10)]
+        yield "step5_revision1", shot((-0.15, 1.55, 1.6), (-0.13, 1.66, 0.2), parts, arrows, fov=44)
+
+    def doors(amount):
+        with studio.posed(door=amount):
+            return shot((-0.13, 1.6, 2.1), (-0.13, 1.5, 0.4), size=HALF)
+
+    yield "vorn_zk_door", wrong_correct(doors(0.65), doors(0))
+    with studio.posed(hide=["Gallery"]):
+        up = [push((x, -0.6, 0.39), (x, -0.27, 0.39)) for x in (-0.3, 0.3)]
+        yield "vorn_comp_bottomstop", shot(
+            (0.6, -0.45, 1.9), (0, -0.22, 0.2), ["bottom_frame"], moves=up
+        )
+        lift["warning_light"].mesh = lift["warning_light"].mesh.painted(M.lamp_amber)
+        yield "step4_revision4", shot(
+            *_UNDERSIDE, ["warning_light"], [("warning_light", 215)], fov=34
+        )
+
+    def under_car(blocked):
+        with studio.posed(travel=0.6):
+            crate = box((0.45, 0.3, 0.3), M.brown, 0.015).at(0, 0.15, 0)
+            plank = box((1.6, 0.04, 0.3), M.brass).at(0, 0.02, 0)
+            if blocked:
+                studio.scene.add((plank + crate.at(0, 0.04, 0)).at(0, 0, -0.72))
+            studio.scene["Gate"].rotation = rotation((0, -95, 0))
+            return shot((0.35, 0.3, 2.2), (0, -0.15, 0.3), fov=46, size=HALF)
+
+    yield "step23_revision1", wrong_correct(under_car(True), under_car(False))
+
+
+def _keys_and_boxes(studio):
+    shot = studio.shot
+    key = ["trap_key"], [("trap_key", 190)]
+    yield "page4", shot((-0.15, 1.6, -0.15), (0.36, 1.38, 0.14), *key, fov=34)
+    with studio.posed(trap_key=1, door=1):
+        yield "page5", shot(*_LOCK, *key, fov=34)
+    in_car = shot(*_CONTROLS, ["trap_key"], size=HALF)
+    shut = shot((0.3, 1.5, 2.7), (0.05, 1.05, 0.4), fov=52, size=HALF)
+    yield "step18_revision2", side_by_side(shut, in_car)
+    yield "step19_revision1", side_by_side(shot(*_LOCK, ["AccessLock2"], size=HALF), in_car)
+
+    buttons = [("reset_auto", 180), ("auto_up", 180), ("auto_down", 0)]
+    yield "vorn_comp_control_box", shot(*_AUTOMATIC, arrows=buttons, fov=32)
+    reset = [("reset_auto", 150)]
+    yield "vorn_comp_automatic_op", shot(
+        (1.0, 1.5, 1.7), (0.65, 1.3, 0.6), ["automatic_operation"], reset, fov=34
+    )
+    stops = ((_CONTROLS, "emergency_stop"), (_AUTOMATIC, "emergency_stop2"))
+    panels = (shot(*view, [part], [(part, 130)], size=HALF) for view, part in stops)
+    yield "vorn_comp_emergency_stops", side_by_side(*panels)
+
+
+def _inside(studio):
+    shot, lift = studio.shot, studio.lift
+    yield "vorn_comp_usercontrol", shot(*_CONTROLS, ["reset"], [("reset", 180)], fov=36)
+    with studio.posed():
+        lift.lamp.mesh = lift.lamp.mesh.painted(M.lamp_green)
+        yield "step10_revision2", shot(*_CONTROLS, ["power_lamp"], [("power_lamp", 190)], fov=36)
+    anchor, switch = "anchor point_lift", "guard_locking_switch"
+    yield "step4_revision2", shot((-0.35, 1.72, -0.1), (0.05, 1.97, 0.2), [anchor], [(anchor, 200)])
+    knob = [(lift.point(switch), -20)]
+    yield "vorn_guardlockingswitch", shot((-0.2, 1.82, -0.1), (-0.13, 1.97, 0.33), [switch], knob)
+    with studio.posed(door=1, manual=1):
+        yield "step11_revision", shot(
+            (-0.1, 1.6, 0.42), (0, 1.36, -0.3), ["manual"], [((-0.23, 1.54, -0.26), 30)], fov=54
+        )
+
+
+def _machinery(studio):
+    shot, push, lift = studio.shot, studio.push, studio.lift
+    with studio.posed(door=1):
+        handles = [(lift.point("red_handle"), 215), (lift.point("black_handle"), -35)]
+        yield "vorn_insp_red_black", shot(*_DEVICE, arrows=handles)
+        for name, handle in (("red_black3", "red_handle"), ("red_black2", "black_handle")):
+            x, y, z = lift.point(handle)
+            pull = [push((x, y + 0.14, z), (x, y + 0.03, z))]
+            yield f"vorn_insp_{name}", shot(*_DEVICE, [handle], moves=pull)
+        x, y, z = lift.point("manual_decent")
+        lever = [push((x, y - 0.17, z), (x, y - 0.04, z))]
+        yield "step17_revision1", shot(
+            (-0.1, 1.72, 0.42), (-0.22, 2.02, 0), ["manual_decent"], moves=lever
+        )
+    with studio.posed(door=1, red_handle=1):
+        wire = [((0.12, 1.73, -0.22), 190)]
+        yield "step9_revison2", shot(*_DEVICE, ["safety_gripping_device"], wire, fov=48)
+    with studio.posed(travel=2.6):
+        down = [push((0.75, -0.2, 0.4), (0.75, -1.2, 0.4))]
+        yield "vorn_manual_descent", shot((1.1, 0.6, 2.3), (0, -1.1, 0), fov=66, moves=down)
+
+
+def make(out):
+    studio = Studio(vorn_lift.build(), **SITE)
+    vorn_lift.equip(studio.lift, studio.installation)
+    studio.make(out, _outside, _keys_and_boxes, _inside, _machinery)
