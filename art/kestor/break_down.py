@@ -5,11 +5,11 @@ from kit.people import LEFT, RIGHT
 from kit.rescue import two_hooks
 from kit.rescue.climb import TOP_ANCHOR, Climb
 from kit.rescue.stage import AT_DOORWAY, TOP, Stage, in_car
-from toolkit import Vector, View
+from toolkit import View
 from toolkit.pictures import picture
 
-CONTROLS_EYE = (-0.12, 1.52, -0.26)
-CONTROLS = in_car(CONTROLS_EYE, (0.38, 1.43, 0.24))
+CONTROLS_EYE = (-0.2, 1.52, -0.16)
+CONTROLS = in_car(CONTROLS_EYE, (0.38, 1.45, 0.24))
 
 
 def _lift_clips(stage, us):
@@ -46,8 +46,7 @@ def build(us=False):
     lift.touchable("door_switch", "red_door_button", "user_control")
     if not us:
         lift.touchable("triangle_key")
-    look_up = lift.world_point("manual_decent") + Vector((0, -0.02, 0))
-    stage.scene.zoom_marker("ZoomLookUpDescent", look_up, lift.car)
+    stage.look_up_at_lever()
     stop = in_car((-0.15, 1.58, -0.1), (0.45, 1.52, 0.16))
     stage.cameras(**two_hooks.CAMERAS, AnchorPoint=AT_DOORWAY, AnchorPoint2=AT_DOORWAY)
     stage.cameras(

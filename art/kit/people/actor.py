@@ -72,6 +72,8 @@ class Actor(Puppet):
         start, end = self.pose["base"], Vector(point)
         first = self.pose["facing"]
         turn = self._facing(bearing(start, end) if facing is None else facing, end) - first
+        if (end - start).length < 0.01 and abs(turn) < 1:
+            return
         way = heading(first + turn / 2).transposed() @ (end - start)
         sideways = abs(way.x) > abs(way.z) or abs(turn) > 60 and way.length < STRIDE
         side = LEFT if (way.x if abs(way.x) > 0.1 else turn) > 0 else RIGHT
@@ -127,6 +129,10 @@ class Actor(Puppet):
     def carry(self, side, point, seconds=0.7):
         """Moves a hand as it is, in a straight line: to work a lever, door or key."""
         self.act(seconds, {("hand", side): Vector(point), "gaze": Vector(point)})
+
+    def follow(self, side, path, seconds):
+        """Keeps a hand on path(amount), with the amount eased from 0 to 1 as a clip's keys are."""
+        self._trace(side, path, seconds, balance.lean_for({**self.pose, ("hand", side): path(1)}))
 
     def hold_close(self, side):
         """Brings a hand before the chest, where it goes along with the body."""

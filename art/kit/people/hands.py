@@ -32,16 +32,20 @@ class Hands(Puppet):
 
     def follow(self, side, path, seconds):
         """Keeps a hand on path(amount), with the amount eased from 0 to 1 as a clip's keys are."""
-        self.pose["along"] = 0
-        self.pose["hand", side] = lambda _: Vector(path(self.pose["along"]))
-        self.move(seconds, {"along": 1})
-        self.pose["hand", side] = Vector(path(1))
+        self._trace(side, path, seconds, {})
 
     def lower(self, *sides):
         targets = {}
         for side in sides:
             targets.update(hand(side, self._trunk @ Vector((side * 0.22, -0.55, 0.1)), RELAXED))
         self.move(0.7, targets)
+
+    def hand_over_to(self, figure):
+        """Merges the clips into those of a figure above these hands, whose player plays both."""
+        for name, clip in self.root.clips.items():
+            figure.root.clip(name).channels.update(clip.channels)
+        self.root.clips.clear()
+        self.root.extras.clear()
 
     def work_pendant(self, grip_at, up_button):
         """Makes the clips in which the right hand takes the pendant in and the left one drives.

@@ -1,6 +1,6 @@
 """A timeline that drives nodes of the scene."""
 
-from mathutils import Matrix
+from mathutils import Matrix, Vector
 
 from toolkit.clips import PROPERTIES
 
@@ -46,6 +46,11 @@ class Puppet(Timeline):
 
     def _solve(self):
         raise NotImplementedError
+
+    def _trace(self, side, path, seconds, targets):
+        self.pose.update({"along": 0, ("hand", side): lambda _: Vector(path(self.pose["along"]))})
+        self.move(seconds, {**targets, "along": 1})
+        self.pose["hand", side] = Vector(path(1))
 
     def _local(self, frames, joint):
         above = self._parents[joint]

@@ -25,36 +25,39 @@ SILL = (-0.24, CAR, site.CAR_FRONT)
 DOOR_POST = (0.18, CAR + 1.15, site.CAR_FRONT)
 WELL_EDGE = (site.LADDER_X + 0.03, TOP, site.LADDER_WELL.z1 + 0.12)
 PAST_GATE = (-0.48, TOP, 0.62)
-BY_TOP_ANCHOR = (-0.43, TOP, 0.02)
+BY_TOP_ANCHOR = (-0.43, TOP, 0.12)
 
 # The camera's way through the floor, behind the climber's right shoulder.
 THROUGH_WELL = [(-0.8, TOP - 0.2, 0.26), (-0.83, TOP + 0.55, 0.25), (-0.72, TOP + 1.35, 0.25)]
 
 
 class Climb:
-    """Starts with the worker out of sight in the car, on the hook of `side`."""
+    """Starts with the worker out of sight in the car, on the hook of `side`.
 
-    def __init__(self, stage, side):
+    `spot` is the (x, z) in the car to which that lanyard then runs.
+    """
+
+    def __init__(self, stage, side, spot=(-0.46, 0.16)):
         self.stage, self.worker, self.side = stage, stage.worker, side
         self.car_anchor = stage.lift.world_point("anchor point_lift") - Vector((0, 0.025, 0))
-        self._mount = stage.mount.local
-        self._stand_in_car((-0.1, 0), 0)
+        self._mount, self._spot = stage.mount.local, spot
+        self.stand_in_car((-0.1, 0), 0)
         self.worker.clip_hook(side, self.car_anchor)
-        self._give_way_to_camera()
+        self.give_way_to_camera()
         self.worker.rest()
 
     def appear(self, name, after):
         """Shows the worker once the camera has left the car, and brings them to the doorway."""
         with self.worker.clip(name, after + 1.6):
             self.worker.by(after)
-            self._stand_in_car((-0.15, 0.05), 0)
+            self.stand_in_car((-0.15, 0.05), 0)
             self.worker.show()
-            self.worker.walk_to(DOORWAY, -15)
+            self.go_to_doorway()
             self.worker.look_at(LOW_ANCHOR)
 
-    def hook_on_from_car(self, name, side):
-        with self.worker.clip(name, 4.5):
-            self._go_to_doorway()
+    def hook_on_from_car(self, name, side, seconds=4.5):
+        with self.worker.clip(name, seconds):
+            self.go_to_doorway()
             self.worker.grip(LEFT, DOOR_POST)
             self.worker.take_hook(side, RIGHT)
             self.worker.bow(24, 0.12)
@@ -83,8 +86,9 @@ class Climb:
         with self.worker.clip(name, 2.8):
             self.worker.stow_hook(side, RIGHT)
 
-    def slider_on(self, name):
-        with self.worker.clip(name, 2.8):
+    def slider_on(self, name, wait=0):
+        with self.worker.clip(name, wait + 2.8):
+            self.worker.by(wait)
             self.worker.attach_slider()
 
     def slider_off(self, name):
@@ -166,25 +170,28 @@ class Climb:
     def hook_off_from_car(self, name, side, seconds):
         """The last hook comes off the ladder; then the camera takes the worker's place again."""
         with self.worker.clip(name):
-            self.worker.bow(24, 0.12)
-            self.worker.stow_hook(side, RIGHT)
-            self.worker.bow(0)
-            self.worker.release()
+            self.lean_out_and_unhook(side)
             self.worker.by(seconds)
-            self._give_way_to_camera()
+            self.give_way_to_camera()
+
+    def lean_out_and_unhook(self, side):
+        self.worker.bow(24, 0.12)
+        self.worker.stow_hook(side, RIGHT)
+        self.worker.bow(0)
+        self.worker.release()
+
+    def go_to_doorway(self):
+        self.worker.walk_to(DOORWAY, -15)
+
+    def stand_in_car(self, spot, facing):
+        self.worker.stand(self.stage.lift.car.point(spot[0], 0, spot[1]), facing)
+
+    def give_way_to_camera(self):
+        self.stand_in_car(self._spot, 90)
+        self.worker.show(False, lanyard=self.side)
 
     def _hook_on_in_car(self):
         self.worker.hang_hook(self.side, self.car_anchor)
-        self.worker.turn(70)
-        self._go_to_doorway()
+        self.worker.turn(70)  # the way round that does not wind the lanyards
+        self.go_to_doorway()
         self.worker.grip(LEFT, DOOR_POST)
-
-    def _go_to_doorway(self):
-        self.worker.walk_to(DOORWAY, -15)
-
-    def _stand_in_car(self, spot, facing):
-        self.worker.stand(self.stage.lift.car.point(spot[0], 0, spot[1]), facing)
-
-    def _give_way_to_camera(self):
-        self._stand_in_car((-0.46, 0.16), 90)
-        self.worker.show(False, lanyard=self.side)

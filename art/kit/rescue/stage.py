@@ -15,8 +15,8 @@ AT_DOORWAY = View((0.22, CAR + 1.75, 0.65), (-0.25, CAR + 1.8, -0.6))
 OVER_SHOULDER = View((-0.35, CAR + 2.1, 0.3), (-1.1, CAR + 1.45, -0.35))
 TOP_ANCHOR = View((0.25, TOP + 1.9, 0.1), (-1.0, TOP + 1.45, -0.35))
 TOP_LADDER = View((0.6, TOP + 2.05, 0.25), (-1.0, TOP + 1.35, -0.15))
-TOP_GALLERY = View((1.25, TOP + 1.9, 1.5), (-0.45, TOP + 1.0, -0.2))
-AT_OBSTACLE = View((0.85, TOP + 1.85, 1.4), (-0.3, TOP + 0.8, -0.4))
+TOP_GALLERY = View((1.6, TOP + 1.85, 1.15), (-0.45, TOP + 1.0, -0.2))
+AT_OBSTACLE = View((1.65, TOP + 1.7, 0.8), (-0.3, TOP + 1.0, -0.3))
 
 
 def in_car(eye, target, at=(0, -35)):
@@ -41,9 +41,9 @@ class Stage:
     ladder. The worker's points are those of the world while the car is at rest.
     """
 
-    def __init__(self, lift, first_view, drop):
+    def __init__(self, lift, first_view, drop, **tower_options):
         self.scene, self.lift, self.drop = Scene(), lift, drop
-        self.tower = Installation(self.scene, basement=False)
+        self.tower = Installation(self.scene, basement=False, **tower_options)
         self.scene.add(lift.root)
         lift.root.position = Vector((site.CAR_X, CAR, site.CAR_Z))
         self.tower.hang_cable(lift.car)
@@ -66,6 +66,10 @@ class Stage:
         """Adds the markers Camera<name>. All ride with the car."""
         for name, view in views.items():
             self.scene.marker(f"Camera{name}", view, self.lift.car)
+
+    def look_up_at_lever(self):
+        lever = self.lift.world_point("manual_decent") - Vector((0, 0.02, 0))
+        self.scene.zoom_marker("ZoomLookUpDescent", lever, self.lift.car)
 
     def lower_by_hand(self, seconds):
         """The clip in which the lever is held while the car sinks to its rest."""

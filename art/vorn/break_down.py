@@ -1,0 +1,113 @@
+"""The Vorn's emergency module."""
+
+from kit.installation import LEVELS
+from kit.people import LEFT, RIGHT, Hands
+from kit.rescue import stage as views
+from kit.rescue.climb import HIGH_ANCHOR, TOP_ANCHOR, Climb
+from kit.rescue.stage import TOP, Stage, in_car
+from vorn import lift as vorn_lift
+
+CONTROLS_EYE, CONTROL_BOX = (-0.17, 1.53, -0.14), (0.36, 1.42, 0.16)
+BEHIND_CAMERA = (-0.35, -0.14)
+
+# Delay and length, in seconds, with which the module plays the lift's clips of the key.
+TAKE_KEY = ("130_60_detach_trap_key", 1.4667, 1 / 0.41096)
+RETURN_KEY = ("130_285_attach_trap_key", 2.033, 1 / 0.3614)
+
+
+def _lift_clips(stage):
+    lift = stage.lift
+    lift.move("break_down_pos", "door", {0: 1, 1: 1})
+    stage.lower_by_hand(3.3)
+    lift.move("100_190_emergency_stop", "emergency_stop", {0: 0, 0.3: 1, 1: 1})
+    lift.move("door", "guard_locking_switch", {0: 0, 0.3: 1, 0.8: 1, 1.1: 0})
+    lift.move("door", "door", {0.4: 0, 2: 1})
+    for clip in ("close_door", "close_door2"):
+        lift.move(clip, "door", {0: 1, 2: 0})
+    lift.move(TAKE_KEY[0], "trap_key_taken", {0: 0, 2: 1})
+    lift.move(RETURN_KEY[0], "trap_key_taken", {0: 1, 2: 0})
+    stage.ride_up("130_310_up", 10)
+    for clip, keys in (
+        (stage.gate.clip("idle", "loop"), [(0, 0), (1, 0)]),
+        (stage.gate.clip("open_swing_gate", additive=True), [(0, 0), (2.5, 0), (4, 1)]),
+        (stage.gate.clip("close_swing_gate", additive=True), [(0, 1), (1.5, 0), (4, 0)]),
+    ):
+        stage.tower.move(clip, "swing_gate", keys, TOP)
+
+
+def _hand_clips(stage):
+    lift = stage.lift
+    hands = Hands(stage.worker.root.node("CarSpace", at=lift.car.point()), CONTROLS_EYE, CONTROL_BOX)
+    for (name, delay, seconds), first in ((TAKE_KEY, 0), (RETURN_KEY, 1)):
+
+        def key(amount, first=first):
+            return lift.point("trap_key", trap_key_taken=abs(first - amount))
+
+        with hands.clip(name):
+            hands.show()
+            hands.reach(RIGHT, key(0), tip=0.02)
+            hands.by(delay)
+            hands.follow(RIGHT, key, seconds)
+            hands.lower(RIGHT)
+            hands.show(False)
+    hands.hand_over_to(stage.worker)
+
+
+def _worker_clips(stage):
+    climb, worker = Climb(stage, RIGHT, BEHIND_CAMERA), stage.worker
+    with worker.clip("idle", wrap="loop"):
+        pass
+    with worker.clip(TAKE_KEY[0]):
+        worker.by(4.7)
+        worker.show()
+    climb.hook_on_from_car("130_70_attach_hook2_ladder", LEFT, 7)
+    climb.leave_car("130_90_detach_hook1", 7.5, keep_hook=False)
+    climb.slider_on("130_110_attach_fall_arest", wait=2)
+    climb.hook_off("130_120_detach_hook2", LEFT)
+    climb.climb("130_150_climb_up_ladder", 1, views.BESIDE_CLIMBER, views.TOP_LADDER)
+    climb.hook_on("130_160_attach_hook1_ladder", RIGHT, TOP_ANCHOR)
+    climb.step_onto_gallery("130_170_detach_fall_arest", gate_open=3)
+    climb.hook_off("130_175_detach_hook1_ladder", RIGHT)
+    climb.back_to_ladder("130_185_attach_hook1_ladder", 8, hook=LEFT)
+    climb.slider_on("130_190_attach_fall_arest")
+    climb.hook_off("130_200_detach_hook1_ladder", LEFT)
+    climb.climb("130_210_climb_down_ladder", -1, views.TOP_LADDER, views.BESIDE_CLIMBER)
+    climb.hook_on("130_220_attach_hook1_ladder", LEFT, HIGH_ANCHOR)
+    climb.slider_off("130_230_detach_fall_arest")
+    climb.enter_car("130_250_attach_hook2_lift_move", 10, hook_on=True)
+    with worker.clip("130_280_detach_hook2", 5.5):
+        climb.lean_out_and_unhook(LEFT)
+        worker.walk_to(stage.lift.car.point(BEHIND_CAMERA[0], 0, BEHIND_CAMERA[1]), 90)
+    with worker.clip(RETURN_KEY[0], 5.5):
+        climb.give_way_to_camera()
+
+
+def build():
+    lift = vorn_lift.build()
+    first_view = in_car((0.36, 1.52, 0.02), lift.point("manual_decent"))
+    stage = Stage(lift, first_view, drop=0.47, gates=LEVELS, stick=False)
+    vorn_lift.equip(lift, stage.tower)
+    lift.touchable("guard_locking_switch", "door", "door2", "reset")
+    lift.click_as("key_switch", "trap_key")
+    lift.hover_as("key_switch", "trap_key")
+    controls = in_car(CONTROLS_EYE, CONTROL_BOX)
+    stage.cameras(
+        EmergencyStop=controls,
+        TrapKey=controls,
+        ManualDescentHook=in_car((-0.02, 1.52, -0.16), lift.point("anchor point_lift"), (0, 20)),
+        DoorLocking=in_car((-0.22, 1.62, -0.14), lift.point("guard_locking_switch"), (0, 40)),
+        Door=in_car((-0.1, 1.5, 2.1), (-0.13, 1.35, 0.38)),
+        OutsideLift=views.BESIDE_CAR,
+        FirstPerson=views.BESIDE_CLIMBER,
+        Obstacle=views.TOP_GALLERY,
+        Obstacle2=views.AT_OBSTACLE,
+        FirstPersonTop=views.TOP_LADDER,
+    )
+    _lift_clips(stage)
+    _worker_clips(stage)
+    _hand_clips(stage)
+    return stage
+
+
+def make(out):
+    out.scene("sim_break_down_vorn", build().scene)
