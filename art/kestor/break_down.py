@@ -1,7 +1,7 @@
 """The Kestor's emergency module."""
 
 from kestor import lift as kestor_lift
-from kit.people import LEFT, RIGHT
+from kit.people import LEFT, RIGHT, Performer
 from kit.rescue import two_hooks
 from kit.rescue.climb import TOP_ANCHOR, Climb
 from kit.rescue.stage import AT_DOORWAY, TOP, Stage, in_car
@@ -57,10 +57,22 @@ def build(us=False):
     return stage
 
 
+def _hook_before_slider(scene):
+    """At the top of the ladder: the hook is on, and the slider is still on the rail."""
+    with scene.posed(hide=["Worker"]):
+        model = Performer(scene, "Model")
+        model.stand((-1.1, TOP, 0), 180)
+        model.step_onto_ladder(TOP)
+        model.attach_slider()
+        model.clip_hook(RIGHT, TOP_ANCHOR)
+        model.reach(RIGHT, (-0.8, TOP + 0.78, -0.08))
+        model.look_at(TOP_ANCHOR)
+        model.rest()
+        view = View((0.05, TOP + 1.6, 0.3), (-1.0, TOP + 1.42, -0.32), fov=36)
+        return picture(scene, view, arrows=[(TOP_ANCHOR, 15), ("Model slider", -20)])
+
+
 def make(out):
     scene = build().scene
     out.scene("sim_break_down_kestor", scene)
-    with scene.posed(("Worker", "30_160_attach_hook1_ladder")):
-        view = View((-0.1, TOP + 1.6, -0.12), (-1.0, TOP + 1.45, -0.3), fov=42)
-        hook_then_slider = [(TOP_ANCHOR, 20)]
-        out.picture("106", picture(scene, view, ["Worker right hook"], hook_then_slider))
+    out.picture("106", _hook_before_slider(scene))

@@ -2,6 +2,7 @@
 
 from kestor import break_down
 from kit.people import Hands
+from toolkit import Vector
 
 
 def build():
@@ -10,7 +11,7 @@ def build():
     stage.cameras(Pendant=break_down.CONTROLS)
     hands = Hands(lift.car, break_down.CONTROLS_EYE, lift.point("user_control", pendant=0.5))
     hands.work_pendant(
-        lambda amount: lift.point("pendant_grip", pendant=amount),
+        lambda amount: lift.point("pendant_grip", pendant=amount) + Vector((0, 0.05, 0)),
         lift.point("up_button", pendant=1),
     )
     return stage

@@ -27,7 +27,7 @@ def _open_bottom_section(climb):
     low, high = lift["bottom_door"].gathered(lift["bottom_door"]).bounds()
     lift.mark("bottom_door_rail", (low.x * 0.3 + high.x * 0.7, high.y, 0), lift["bottom_door"])
     with worker.clip("30_60_bottom_door", 6):
-        climb.stand_in_car((-0.42, -0.17), 80)
+        climb.stand_in_car((-0.3, -0.14), 80)
         worker.show()
         worker.walk_to(lift.car.point(0.14, 0, -0.1), -20)
         worker.grip(RIGHT, lift.world_point("bottom_door_rail"), 70)
@@ -59,7 +59,7 @@ def build():
     stage.look_up_at_lever()
     stage.cameras(
         **two_hooks.CAMERAS,
-        MainLift=in_car((0.0, 1.45, -0.18), lift.point("pal") + Vector((-0.1, 0.1, 0))),
+        MainLift=in_car((0.0, 1.45, -0.18), lift.point("pal") + Vector((-0.1, 0.07, 0))),
         MainLift2=in_car((-0.18, 1.52, -0.16), (0.25, 1.42, 0.25)),
         RedButton=in_car((-0.78, 1.6, 0.85), lift.point("red_door_button"), (-40, -40)),
         MainTop2=AT_OBSTACLE,

@@ -37,7 +37,9 @@ def _lift_clips(stage):
 
 def _hand_clips(stage):
     lift = stage.lift
-    hands = Hands(stage.worker.root.node("CarSpace", at=lift.car.point()), CONTROLS_EYE, CONTROL_BOX)
+    hands = Hands(
+        stage.worker.root.node("CarSpace", at=lift.car.point()), CONTROLS_EYE, CONTROL_BOX
+    )
     for (name, delay, seconds), first in ((TAKE_KEY, 0), (RETURN_KEY, 1)):
 
         def key(amount, first=first):
@@ -45,7 +47,7 @@ def _hand_clips(stage):
 
         with hands.clip(name):
             hands.show()
-            hands.reach(RIGHT, key(0), tip=0.02)
+            hands.reach(RIGHT, key(0))
             hands.by(delay)
             hands.follow(RIGHT, key, seconds)
             hands.lower(RIGHT)

@@ -47,7 +47,7 @@ class Stage:
         self.scene.add(lift.root)
         lift.root.position = Vector((site.CAR_X, CAR, site.CAR_Z))
         self.tower.hang_cable(lift.car)
-        lift.move(lift.root.clip("break_down_pos", "loop"), "travel", {0: drop, 1: drop})
+        lift.root.clip("break_down_pos", "loop").move(lift.car, {0: (0, drop, 0), 1: (0, drop, 0)})
 
         self.worker = Performer(lift.car.node("Rider", at=-lift.root.position))
         self.mount = self.worker.root.node("CameraMount", at=OVER_SHOULDER.eye)
