@@ -14,6 +14,7 @@ from .occlusion import baked
 
 LIMITS = {"triangles": 150_000, "primitives": 250, "bytes": 3_000_000}
 _COMPONENTS = {"uint8": 5121, "uint16": 5123, "uint32": 5125, "float32": 5126}
+_LIGHTS = "KHR_lights_punctual"
 _PATHS = {"position": "translation", "rotation": "rotation", "scale": "scale"}
 _VERTICES, _INDICES = 34962, 34963
 
@@ -117,6 +118,12 @@ class _Document:
             "material": self.material(batch.material),
         }
 
+    def point_light(self, material, reach):
+        self.json["extensionsUsed"] = [_LIGHTS]
+        lights = self.json.setdefault("extensions", {_LIGHTS: {"lights": []}})[_LIGHTS]["lights"]
+        lights.append({"type": "point", "color": _short(material.linear), "range": reach})
+        return {_LIGHTS: {"light": len(lights) - 1}}
+
     def animation(self, clip, numbers):
         if not clip.channels:
             raise ValueError(f"clip {clip.name!r} of {clip.player} moves nothing")
@@ -181,6 +188,8 @@ def export(scene, path):
         if node.name == "Main Camera":
             lens = {"yfov": radians(scene.fov), "znear": 0.03, "zfar": 120}
             entry["camera"] = document.add("cameras", {"type": "perspective", "perspective": lens})
+        if node.light:
+            entry["extensions"] = document.point_light(*node.light)
         document.add("nodes", entry)
         for clip in node.clips.values():
             document.animation(clip, numbers)

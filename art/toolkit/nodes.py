@@ -26,6 +26,7 @@ class Node:
         self.position, self.rotation, self.scale = Vector(at), rotation(rot), triple(scale)
         self.keep, self.plain, self.extras = keep, plain, extras
         self.parent, self.children, self.clips = None, [], {}
+        self.light = None  # (material, reach in metres), for a point light that a script switches.
 
     def __repr__(self):
         return f"Node({self.name!r})"

@@ -2,7 +2,6 @@
 
 from kit import site
 from kit.installation import LEVELS
-from kit.lift import fittings
 from kit.tour import Tour, beside, on_car, stage
 from toolkit import M
 from vorn import lift as vorn_lift
@@ -125,8 +124,8 @@ def build():
     lift.hover(*_LIFT_PARTS)
     lift.hover_as("bottom_frame", "bottom_frame2")
     installation.hover(*_SITE_PARTS)
-    glow = fittings.beacon(M.lamp_amber).scaled(1.03).rot(z=180)
-    lift["warning_light"].node("WarningLight", glow, keep=True, visible=False)
+    lamp = lift["warning_light"].node("WarningLight", at=(0, -0.06, 0), visible=False)
+    lamp.light = M.lamp_amber, 1.2
     _flights(scene)
     _lift_clips(lift)
     _gallery_clips(installation)

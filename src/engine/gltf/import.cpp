@@ -48,6 +48,7 @@ std::optional<Light> ReadLight(const Document& document, const tinygltf::Node& n
   Light light{ToColor(ReadNumbers(source.color, 3, glm::vec4(1))),
               static_cast<float>(source.intensity)};
   if (source.range > 0) light.range = static_cast<float>(source.range);
+  light.enabled = ExtraFlag(node.extras, "visible").value_or(true);
   return light;
 }
 
