@@ -43,8 +43,8 @@ def _checks(out):
 
 def make(out):
     _checks(out)
+    trials.publish_stomp(out, build(), pendant=1)
     for still, moment, video, seconds, film in (
-        ("stomp_test", 4.05, "TorvelStomp", 8, trials.stomp(build(), pendant=1)),
         ("lateral_test", 3.5, "TorvelLateralOverspeed", 7, trials.overspeed(build())),
         ("spring_pull_test", 5.5, "TorvelSpringPull", 9, trials.pull(build)),
     ):

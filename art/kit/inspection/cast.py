@@ -38,11 +38,19 @@ def shake_guide_wire(stage, worker, side, clip):
         worker.release()
 
 
-def use_ladder(worker, attach, detach):
-    """The way down and, in the clips whose names end in 2, the way up again."""
-    for suffix, start, end in (("", _GALLERY_WINGS, _BASEMENT_WINGS), ("2", _BASEMENT_WINGS, None)):
-        worker.stand(start, facing=_AT_LADDER)
+def use_ladder(worker, attach, detach, approach=(_GALLERY_WINGS,)):
+    """The way down and, in the clips whose names end in 2, the way up again.
+
+    `approach` are the points by which the technician first comes to the ladder.
+    """
+    for suffix, (start, *way), end in (
+        ("", approach, _BASEMENT_WINGS),
+        ("2", [_BASEMENT_WINGS], None),
+    ):
+        worker.stand(start, facing=(*way, _AT_LADDER)[0])
         with worker.clip(attach + suffix, seconds=5):
+            for point in way:
+                worker.walk_to(point)
             worker.walk_to(_AT_LADDER, facing=180)
             worker.attach_slider()
             worker.step_onto_ladder(site.RUNG_PITCH)
@@ -57,7 +65,7 @@ def send_with_stick(stage, worker, button, stick_clip, clip, press):
     take, back = press - 2.2, press + 2.2
     times = (time - _STICK_STARTS for time in (take, press, back))
     grip = stage.installation.press_with_stick(stage.gallery_clip(stick_clip), button, *times)
-    worker.stand((1.55, 0, 0.75), facing=240)
+    worker.stand((0.9, 0, 1.5), facing=190)
     with worker.clip(clip):
         worker.walk_to((0.66, 0, 0.2), facing=195)
         worker.grip(RIGHT, site.STICK)
@@ -100,3 +108,5 @@ def load_tool_bag(stage, clip):
         helper.turn(240)
     carried = [(t, frames["grip", RIGHT].translation) for t, frames in samples if t < 2.301]
     helper.root.clip(clip).channel(bag, "position", *zip(*carried))
+    # The bag cannot ride with the car, so it vanishes once the door has shut on it.
+    helper.root.clip(clip).resize(bag, {0: 1, 6.5: 1, 6.6: 0.001})

@@ -31,11 +31,11 @@ _BASEMENT_ZOOMS = (
 )
 
 
-def parked(lift):
+def parked(lift, height=PARKED, fov=60, stick=True):
     """A scene of the tower's foot with the lift in it, and its installation."""
-    scene = Scene(fov=60)
-    installation = Installation(scene, highest=site.BOTTOM)
-    scene.add(lift.root).position = Vector((site.CAR_X, PARKED, site.CAR_Z))
+    scene = Scene(fov)
+    installation = Installation(scene, highest=site.BOTTOM, stick=stick)
+    scene.add(lift.root).position = Vector((site.CAR_X, height, site.CAR_Z))
     installation.hang_cable(lift.car)
     return scene, installation
 
@@ -45,21 +45,25 @@ class Stage:
 
     The node `trial` lies between the lift's root and its car. Short test runs move it, and the
     camera and the markers inside the car ride on it; the car alone moves when it is sent away.
+    `options` are those of `parked`.
     """
 
-    def __init__(self, lift, opening_view=GALLERY_VIEW):
+    def __init__(self, lift, opening_view=GALLERY_VIEW, **options):
         self.lift = lift
-        self.scene, self.installation = parked(lift)
+        self.scene, self.installation = parked(lift, **options)
         self.trial = lift.root.node("Trial", keep=True)
         self.trial.add(lift.car)
         rig = self.scene.camera(opening_view)
         pose = rig.world
         self.trial.add(rig).world = pose
         self.markers(_LADDER_VIEWS)
+        self.markers(
+            {"CameraSafetyWire": self.on_car((-0.06, 0.78, 0.43), (0, 0.17, -0.22), (-165, -50))}
+        )
         self._basement()
-        self.installation.hover("ladder", "main_switch", "drive_safety_wire")
+        self.installation.hover("ladder", "main_switch")
         self.installation.click("ladder", "main_switch")
-        self.installation.click_as("drive_safety_wire", "click_drive_safety_wire", span=(0.35, 1.3))
+        self.wire("drive_safety_wire", 0.05, 1.0)
 
     def on_car(self, eye, target, at=(0, -40)):
         """A view given in the car's space."""
@@ -75,7 +79,8 @@ class Stage:
         self.scene.node(name).world = pose @ rotation((0, -90, 0)).to_matrix().to_4x4()
 
     def gallery_clip(self, name):
-        return self.scene["Gallery"].clip(name, additive=True)
+        """A clip of the gallery's player, which is the node "Installation"."""
+        return self.installation.root.clip(name, additive=True)
 
     def test_run(self, clip, button, start, end):
         """Holds a button while the car travels between two heights."""
@@ -83,25 +88,11 @@ class Stage:
         keys = {0.2: (0, start, 0), 2.4: (0, end, 0)}
         self.lift.root.clip(clip).move(self.trial, keys)
 
-    def guide_wire(self, side):
-        """Makes a guide wire touchable between its wire guides."""
-        part = f"guide_wire_{side}"
-        self.installation.click_as(part, f"click_{part}", span=(PARKED + 0.75, PARKED + 2.05))
+    def wire(self, part, low, high):
+        """Makes a wire touchable between two heights of the car."""
+        floor = self.lift.root.position.y
+        self.installation.click_as(part, f"click_{part}", span=(floor + low, floor + high))
         self.installation.hover(part)
-
-    def gallery_door_and_stick(self):
-        installation = self.installation
-        installation.click_as("gate", "click_bottom_gallery_door")
-        installation.hover_as("gate", "hover_bottom_gallery_door")
-        installation.move(self.gallery_clip("10_260_gallery_door"), "gate", [(0, 0), (1.5, 1)])
-        installation.move(self.gallery_clip("10_150_main_switch"), "main_switch", [(0, 0), (1, 1)])
-        self.scene["Stick"].click(
-            "click_stick_auto_descend", size=(0.25, 0.55, 0.1), at=(0.02, 0.18, 0)
-        )
-        installation.hover_as("stick", "hover_stick_auto_descend")
-        switch = Vector(site.MAIN_SWITCH) + Vector((0, 0.05, 0))
-        self.zoom("ZoomMainSwitch", View(switch + Vector((-0.1, 0.08, 0.6)), switch))
-        self.zoom("ZoomBottom", View((0.3, 0.38, 0.35), (0, PARKED - 0.17, site.CAR_FRONT)))
 
     def _basement(self):
         installation, basement = self.installation, self.scene["Basement"]

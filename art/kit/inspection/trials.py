@@ -42,7 +42,7 @@ def hangs_on(wire, below):
 class Trial:
     """A lift with a technician in it, who is hooked on to the anchor point."""
 
-    def __init__(self, lift, facing, anchor="anchor point_lift", **pose):
+    def __init__(self, lift, facing, **pose):
         self.lift = lift
         self.scene, self.installation = parked(lift)
         lift.pose(**pose)
@@ -52,7 +52,7 @@ class Trial:
         self.scene["Gate"].remove()
         self.worker = Performer(lift.car, "Worker")
         self.worker.stand((-0.08, 0, 0.1), facing)
-        self.worker.clip_hook(LEFT, lift.point(anchor))
+        self.worker.clip_hook(LEFT, lift.point("anchor point_lift"))
 
     def frame(self, time, passed, left=None, moves=(), **pose):
         """Both panels, with a tick once the test is `passed`. `moves` are arrows in the car."""
@@ -85,9 +85,9 @@ class Trial:
         self.scene["Wires"].mesh = others + tube(path, site.WIRE_RADIUS, M.wire, 6)
 
 
-def stomp(lift, **options):
+def stomp(lift, **pose):
     """Lasts 8 s; the foot comes down at 4.3 s."""
-    trial = Trial(lift, 100, **options)
+    trial = Trial(lift, 100, **pose)
     worker = trial.worker
     foot = worker.pose["foot", RIGHT].copy()
     with worker.clip("trial"):
@@ -106,10 +106,16 @@ def stomp(lift, **options):
         height = keyed(heights, time, False)
         stamp = [((0.33, 0.6, 0.3), (0.33, 0.1, 0.3))] if 3.6 < time < 4.6 else []
         engaged = keyed({4.35: 0, 4.45: 1}, time)
-        pose = {"travel": height, "flyweights": height * 14, "red_handle": engaged}
-        return trial.frame(time, time > 5.2, moves=stamp, **pose)
+        state = {"travel": height, "flyweights": height * 14, "red_handle": engaged}
+        return trial.frame(time, time > 5.2, moves=stamp, **state)
 
     return film
+
+
+def publish_stomp(out, lift, **pose):
+    film = stomp(lift, **pose)
+    out.picture("stomp_test", film(4.05))
+    out.video("TorvelStomp", film, 8)
 
 
 def _jerk(trial, pull, start):
@@ -141,9 +147,9 @@ def _jerk(trial, pull, start):
     return state
 
 
-def overspeed(lift, **options):
+def overspeed(lift):
     """Lasts 7 s; the wire is jerked sideways at 3 s."""
-    trial = Trial(lift, 180, **options)
+    trial = Trial(lift, 180)
     state = _jerk(trial, Vector((0.1, 0, 0.02)), 3)
     return lambda time: trial.frame(time, time > 4, **state(time))
 
@@ -182,9 +188,9 @@ class _SpringWork:
             node.scale.y = (upright + offset).length / upright.length
 
 
-def pull(build_lift, **options):
+def pull(build_lift):
     """Lasts 9 s; the spring is off at 3 s and the wire is jerked up at 5 s."""
-    trial, below = Trial(build_lift(), 180, **options), _SpringWork(build_lift())
+    trial, below = Trial(build_lift(), 180), _SpringWork(build_lift())
     state = _jerk(trial, Vector((0.03, 0.1, 0.03)), 5)
     aside = Vector((0.1, -0.16, 0.03))
     with below.worker.clip("trial"):
@@ -228,9 +234,9 @@ def change_spring(lift):
     return film
 
 
-def load(lift, **options):
+def load(lift):
     """Lasts 9 s: the red handle is pulled, the brake is opened, and the car stays where it is."""
-    trial = Trial(lift, 180, **options)
+    trial = Trial(lift, 180)
     worker = trial.worker
     with worker.clip("trial"):
         for side, part, start, hold in (
