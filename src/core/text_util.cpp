@@ -73,6 +73,15 @@ std::vector<std::string>& TextUtil::RichText(std::vector<std::string>& richtext)
 
 std::string Localised(const std::string& id) { return TextUtil::Instance().GetString(id); }
 
+std::string CountText(int count, int total) {
+  return std::to_string(count) + " " + Localised("one_ten") + " " + std::to_string(total);
+}
+
+std::string InRunLanguage(const std::string& name) {
+  const std::string& language = Global::Instance().Language;
+  return language == "us" ? name : name + "_" + language;
+}
+
 void TranslateUI::TraverseAndTranslate() {
   for (const ui::Element& element : Object().element.Subtree()) {
     const auto label = element.As<ui::Label>();

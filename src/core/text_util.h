@@ -37,6 +37,12 @@ class TextUtil : public Component {
 /// Short for `TextUtil::Instance().GetString(id)`.
 std::string Localised(const std::string& id);
 
+/// "3 of 10" in the run's language.
+std::string CountText(int count, int total);
+
+/// The name of a file's translation: `name` itself in English, else with "_" and the language code.
+std::string InRunLanguage(const std::string& name);
+
 /// At scene start, gives every active label at or below its object that contains "#" the text
 /// whose id is the label's text without its first character.
 class TranslateUI : public Component {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/listener_rows.h"
 #include "ui/expandable_item.h"
 
 namespace lift {
@@ -46,7 +47,6 @@ class ClickIcon : public ExpandableItem {
     std::string returnState;
   };
   struct Row {
-    std::string state;
     std::vector<Choice> choices;
     int correct = -1;
   };
@@ -55,10 +55,10 @@ class ClickIcon : public ExpandableItem {
   void Update() override;
   void ActiveHUD(const Row& row);
   Routine StartDelay();
-  ui::Image HighLight(int slot) const;
+  ui::Element HighLight(int slot) const;
   void HideHighLights();
 
-  std::vector<Row> rows_;
+  ListenerRows<Row> rows_;
   Row open_;
   bool chosen_ = false;
   float pulsePhase_ = 0;

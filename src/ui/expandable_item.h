@@ -35,6 +35,8 @@ class ExpandableItem : public Component {
  protected:
   explicit ExpandableItem(std::string className);
 
+  static bool HasPicture(const std::string& name);
+
   ui::PanelGroup Window() const;
   /// The item of that name inside the window.
   template <class Handle = ui::Element>

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/listener_rows.h"
 #include "ui/expandable_item.h"
 
 namespace lift {
@@ -22,7 +23,6 @@ class HelpImage : public ExpandableItem {
 
  private:
   struct Row {
-    std::string state;
     std::string image;
     float delay;
     float showTime;
@@ -32,7 +32,7 @@ class HelpImage : public ExpandableItem {
   void Awake() override;
   Routine Present(float delay, float showTime, bool variableImages);
 
-  std::vector<Row> rows_;
+  ListenerRows<Row> rows_;
   /// Of the row chosen last; a row whose picture is missing leaves the picture as it was.
   std::string displayImage_;
   Vec2 offset_{0};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/listener_rows.h"
 #include "ui/expandable_item.h"
 #include "ui/question.h"
 #include "ui/question_form.h"
@@ -39,7 +40,6 @@ class KnowledgeTest : public ExpandableItem {
 
  private:
   struct HelpQuestions {
-    std::string state;
     Question question;
     std::string returnState;
     float delay;
@@ -54,7 +54,7 @@ class KnowledgeTest : public ExpandableItem {
   Routine StartTest(float delay);
   Routine MarkAnswer(int chosen);
 
-  std::vector<HelpQuestions> helpQuestions_;
+  ListenerRows<HelpQuestions> helpQuestions_;
   int questionCorrect_ = -1;
   std::string questionReturnState_;
   Phase phase_ = Phase::Asking;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/listener_rows.h"
 #include "ui/expandable_item.h"
 
 namespace lift {
@@ -39,7 +40,6 @@ class RevisionBox : public ExpandableItem {
     std::string video;
   };
   struct Row {
-    std::string state;
     std::vector<Page> pages;
     float delay = 0;
     std::string returnState;
@@ -50,10 +50,11 @@ class RevisionBox : public ExpandableItem {
   void UpdatePage();
   void WritePageText();
   Routine PlayMovie(std::string video);
+  void ShowVideoError(const std::string& message);
   void StopMovie();
   void SetLoading(bool loading);
 
-  std::vector<Row> rows_;
+  ListenerRows<Row> rows_;
   Row open_;
   /// Counted from 0.
   std::size_t page_ = 0;

@@ -37,12 +37,12 @@ class TestWindow : public ExpandableItem {
   void Update() override;
   QuestionForm Form() const { return QuestionForm(Window()); }
   void NewQuestion();
-  void WriteCounter();
   void TakeAnswer();
   void HideQuestions();
   Routine ShowResults();
   void Conclude(Phase outcome, const std::string& text);
-  void Leave() const;
+  bool LeadsOn() const;
+  void Leave();
 
   std::optional<unsigned> seed_;
   std::optional<Questions> questions_;

@@ -13,6 +13,9 @@ class TextWindow : public ExpandableItem {
   std::string Text() const;
 
  protected:
+  /// What a dialog needs beside its text: margins and a row of buttons.
+  static constexpr float kDialogFrame = 105;
+
   using ExpandableItem::ExpandableItem;
 
   /// Shows `text` and makes the window `frame` units higher than the text, up to `tallest`.

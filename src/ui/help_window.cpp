@@ -1,0 +1,43 @@
+#include "ui/help_window.h"
+
+#include "engine/instance.h"
+
+namespace lift {
+
+namespace {
+
+constexpr float kFrame = 50;
+constexpr float kTallest = 300;
+constexpr float kTopMargin = 5;
+
+}  // namespace
+
+HelpWindow* HelpWindow::Instance() {
+  return FindInstance<HelpWindow>(Log::Info,
+                                  "Could not find help window, please attach the script to "
+                                  "helpwindow object and make sure it is in the scene");
+}
+
+void HelpWindow::Start() {
+  SetActive(true);
+  HideInstant();
+}
+
+// The top edge of the canvas moves when the device is turned or the program's window is resized.
+void HelpWindow::Update() { PlaceAtTop(); }
+
+void HelpWindow::SetText(const std::string& text, bool revision) {
+  Log::Info("Preferred Height: " + Log::Decimal(FitText(text, kFrame, kTallest)));
+  Log::Info("Centering - Canvas Height: " + Log::Decimal(TheEngine().screen.CanvasScale()) +
+            " Window.height: " + Log::Decimal(Window().Size().y));
+  PlaceAtTop();
+  if (!revision) Show();
+}
+
+void HelpWindow::PlaceAtTop() {
+  const Screen& screen = TheEngine().screen;
+  const float canvasHeight = screen.size.y / screen.CanvasScale();
+  Place({0, (canvasHeight - Window().Size().y) / 2 - kTopMargin});
+}
+
+}  // namespace lift
