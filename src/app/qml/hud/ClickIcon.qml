@@ -1,0 +1,42 @@
+import QtQuick
+import "../theme"
+
+HudWindow {
+    objectName: "ClickIcon"
+    width: 2 * 20 + Math.max(choices.width, 320)
+    height: 228
+
+    Label {
+        y: 16
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: 20
+        font.weight: Font.DemiBold
+        content: "#choose_action"
+    }
+    Item {
+        id: choices
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 56
+        width: third.end - 16
+
+        Choice {
+            id: first
+
+            slot: 0
+        }
+        Choice {
+            id: second
+
+            x: first.end
+            slot: 1
+        }
+        Choice {
+            id: third
+
+            x: second.end
+            slot: 2
+        }
+    }
+}

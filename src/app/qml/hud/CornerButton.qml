@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Templates as T
+import "../theme"
+
+// A square button at the edge of the screen, with an icon and perhaps a word under it.
+T.AbstractButton {
+    id: button
+
+    property alias sprite: icon.sprite
+    property alias caption: label.content
+    property bool blocksPointer: true
+
+    width: Theme.controlSize + 3
+    height: Theme.controlSize + 1
+    visible: opacity > 0
+    enabled: blocksPointer
+    focusPolicy: Qt.NoFocus
+
+    Card {
+        anchors.fill: parent
+        color: button.down ? Theme.tint : Theme.panel
+    }
+    Icon {
+        id: icon
+
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: label.content ? -10 : 0
+        width: label.content ? 28 : 34
+    }
+    Label {
+        id: label
+
+        y: 34
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import "../theme"
+
+Dialog {
+    objectName: "MessageWindow"
+    width: 520
+    icon: "warning"
+
+    ActionButton {
+        objectName: "Button"
+        anchors.centerIn: parent
+        width: 220
+        caption: "#message_ok"
+        onClicked: host.send("MessageWindow", "Clicked")
+    }
+}

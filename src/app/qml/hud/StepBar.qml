@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Templates as T
+import "../theme"
+
+// The caption, the scenario's "3 of 20", and a line that fills in that proportion.
+T.AbstractButton {
+    id: bar
+
+    property color color: Theme.panel
+    property bool blocksPointer: true
+    readonly property var figures: steps.content.match(/\d+/g) ?? []
+
+    objectName: "StepBar"
+    width: 200
+    height: Theme.controlSize + 1
+    visible: opacity > 0
+    enabled: blocksPointer
+    focusPolicy: Qt.NoFocus
+    onClicked: host.send(objectName, "Clicked")
+
+    Card {
+        anchors.fill: parent
+        color: bar.color
+    }
+    Label {
+        id: caption
+
+        objectName: "CompletedText"
+        x: 14
+        y: steps.content ? 6 : 19
+        width: parent.width - 2 * x
+    }
+    Label {
+        id: steps
+
+        objectName: "completedSteps"
+        x: 14
+        y: 31
+        width: 92
+        font.bold: true
+    }
+    Rectangle {
+        anchors.left: steps.right
+        anchors.right: caption.right
+        y: 40
+        height: 6
+        radius: 3
+        visible: bar.figures.length === 2
+        color: Theme.line
+
+        Rectangle {
+            width: parent.width * (bar.figures[0] / bar.figures[1] || 0)
+            height: parent.height
+            radius: parent.radius
+            color: Theme.accent
+        }
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import "../theme"
+
+Dialog {
+    objectName: "TakeTestWindow"
+
+    ActionButton {
+        objectName: "RedoButton"
+        width: parent.width / 2 - 7
+        primary: false
+        caption: "#redo_module"
+        onClicked: host.send("Simulation", "RestartModule")
+    }
+    ActionButton {
+        objectName: "TestButton"
+        anchors.right: parent.right
+        width: parent.width / 2 - 7
+        caption: "#take_test"
+        onClicked: host.send("Simulation", "TakeTest")
+    }
+}

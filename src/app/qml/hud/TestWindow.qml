@@ -1,0 +1,56 @@
+import QtQuick
+import "../theme"
+
+HudWindow {
+    objectName: "TestWindow"
+    width: Math.min(parent.width - 16, 760)
+    height: 480
+
+    // Dims the scene and shuts out any window that the exercise left open.
+    MouseArea {
+        z: -1
+        anchors.centerIn: parent
+        width: parent.parent.width
+        height: parent.parent.height
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.ink
+            opacity: 0.8
+        }
+    }
+    QuestionForm {
+        id: form
+
+        anchors.fill: parent
+        anchors.margins: 24
+        anchors.rightMargin: 12
+        anchors.bottomMargin: 92
+        receiver: "TestWindow"
+    }
+    ScrollText {
+        anchors.fill: form
+        visible: !form.visible
+        label.objectName: "ResultView"
+        label.font.pixelSize: 20
+    }
+    Label {
+        objectName: "QuestionsNumber"
+        x: 24
+        anchors.verticalCenter: next.verticalCenter
+        visible: form.visible
+        color: Theme.muted
+    }
+    ActionButton {
+        id: next
+
+        objectName: "NextButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 24
+        anchors.bottomMargin: 20
+        width: 240
+        caption: "#next_button"
+        onClicked: host.send("TestWindow", "NextButtonClick")
+    }
+}
