@@ -14,7 +14,7 @@ T.AbstractButton {
 
     objectName: "ToggleButton" + number
     width: parent.width
-    height: Math.max(Theme.controlSize, label.height + 10)
+    height: Math.max(Theme.touchSize, label.height + 10)
     checkable: true
     autoExclusive: true
     focusPolicy: Qt.NoFocus
@@ -23,7 +23,7 @@ T.AbstractButton {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        color: answer.checked || answer.down ? Theme.tint : "white"
+        color: answer.checked || answer.down ? Theme.accentTint : Theme.paper
         border.color: answer.checked ? Theme.accent : Theme.line
         border.width: answer.checked ? 2 : 1
     }
@@ -36,7 +36,7 @@ T.AbstractButton {
         width: 26
         height: 26
         radius: 13
-        border.color: answer.checked ? Theme.accent : Theme.muted
+        border.color: answer.checked ? Theme.accent : Theme.mutedInk
         border.width: answer.checked ? 8 : 2
     }
     Icon {
@@ -44,12 +44,13 @@ T.AbstractButton {
         anchors.centerIn: check
         visible: false
     }
-    Label {
+    Caption {
         id: label
 
         objectName: "Answer" + answer.number + "Text"
         x: 54
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - x - 10
+        font.pixelSize: Theme.smallSize
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import "../theme"
 
-ActionButton {
+PushButton {
     id: button
 
     property bool forward: true

@@ -20,8 +20,8 @@ T.AbstractButton {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        color: choice.down ? Theme.tint : "white"
-        border.color: choice.down ? Theme.accent : Theme.muted
+        color: choice.down ? Theme.accentTint : Theme.paper
+        border.color: choice.down ? Theme.accent : Theme.mutedInk
         border.width: choice.down ? 3 : 1
     }
     Picture {

@@ -6,11 +6,11 @@ HudWindow {
     width: 2 * 20 + Math.max(choices.width, 320)
     height: 228
 
-    Label {
+    Caption {
         y: 16
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: 20
+        font.pixelSize: Theme.leadSize
         font.weight: Font.DemiBold
         content: "#choose_action"
     }

@@ -12,6 +12,7 @@ HudWindow {
         anchors.topMargin: 20
         anchors.bottomMargin: 85
         label.objectName: "ComponentsText"
+        label.font.pixelSize: Theme.smallSize
     }
     ArrowButton {
         objectName: "previous"
@@ -20,7 +21,7 @@ HudWindow {
         visible: false
         forward: false
     }
-    ActionButton {
+    PushButton {
         id: next
 
         objectName: "NextButton"

@@ -10,15 +10,15 @@ T.AbstractButton {
     property alias caption: label.content
     property bool blocksPointer: true
 
-    width: Theme.controlSize + 3
-    height: Theme.controlSize + 1
-    visible: opacity > 0
+    width: Theme.touchSize + 2
+    height: Theme.touchSize
     enabled: blocksPointer
     focusPolicy: Qt.NoFocus
 
     Card {
+        enabled: false  // or it would take the button's touches
         anchors.fill: parent
-        color: button.down ? Theme.tint : Theme.panel
+        color: button.down ? Theme.accentTint : Theme.panel
     }
     Icon {
         id: icon
@@ -27,11 +27,12 @@ T.AbstractButton {
         anchors.verticalCenterOffset: label.content ? -10 : 0
         width: label.content ? 28 : 34
     }
-    Label {
+    Caption {
         id: label
 
         y: 34
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.smallSize
     }
 }

@@ -20,13 +20,13 @@ HudWindow {
         anchors.topMargin: 17
         anchors.bottomMargin: 87
         label.objectName: "ComponentsText"
-        label.font.pixelSize: 20
+        label.font.pixelSize: Theme.leadSize
     }
     Item {
         id: row
 
         anchors.fill: parent
         anchors.margins: 14
-        anchors.topMargin: parent.height - Theme.controlSize - 14
+        anchors.topMargin: parent.height - Theme.touchSize - 14
     }
 }

@@ -19,5 +19,6 @@ HudWindow {
         anchors.topMargin: 24
         anchors.bottomMargin: 24
         label.objectName: "ComponentsText"
+        label.font.pixelSize: Theme.smallSize
     }
 }

@@ -9,7 +9,6 @@ PanelGroup {
 
     width: 560
     opacity: 0
-    visible: opacity > 0
     blocksPointer: false
 
     Card {

@@ -4,7 +4,7 @@ import "../theme"
 Dialog {
     objectName: "InfoWindow"
 
-    ActionButton {
+    PushButton {
         objectName: "Button"
         anchors.centerIn: parent
         width: 220

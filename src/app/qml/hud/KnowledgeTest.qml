@@ -17,7 +17,7 @@ HudWindow {
         receiver: "KnowledgeTest"
         gutter: next.width + 12
     }
-    ActionButton {
+    PushButton {
         id: next
 
         objectName: "NextButton"

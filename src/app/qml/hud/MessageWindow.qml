@@ -6,7 +6,7 @@ Dialog {
     width: 520
     icon: "warning"
 
-    ActionButton {
+    PushButton {
         objectName: "Button"
         anchors.centerIn: parent
         width: 220

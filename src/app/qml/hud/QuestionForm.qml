@@ -12,14 +12,14 @@ ScrollArea {
     objectName: "Questions"
     contentHeight: answers.y + answers.height
 
-    Label {
+    Caption {
         id: question
 
         objectName: "QuestionText"
         width: form.width - 12
         height: Math.max(implicitHeight, 52)
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: 20
+        font.pixelSize: Theme.leadSize
         font.weight: Font.DemiBold
         onContentChanged: form.contentY = 0
     }

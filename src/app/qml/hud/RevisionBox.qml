@@ -6,25 +6,25 @@ HudWindow {
     width: Math.min(parent.width - 16, 900)
     height: 392
 
-    Label {
+    Caption {
         objectName: "HeadLineText"
         x: 20
         y: 4
         width: step.x - x - 12
         height: 56
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: 22
+        font.pixelSize: Theme.titleSize
         font.bold: true
         fontSizeMode: Text.Fit
-        minimumPixelSize: 18
+        minimumPixelSize: Theme.smallSize
     }
-    Label {
+    Caption {
         id: step
 
         objectName: "StepText"
         anchors.right: page.right
         y: 20
-        color: Theme.muted
+        color: Theme.mutedInk
     }
     Item {
         id: page
@@ -44,35 +44,37 @@ HudWindow {
             anchors.fill: parent
             anchors.leftMargin: picture.width + 16
             anchors.rightMargin: -12
-            anchors.bottomMargin: right.height + 8
+            anchors.bottomMargin: forth.height + 8
             visible: picture.visible
             label.objectName: "RevisionText"
+            label.font.pixelSize: Theme.smallSize
             // A body begins with the line break that ended its headline.
             label.y: label.content.startsWith("\n") ? -firstLine.height : 0
         }
-        Label {
+        Caption {
             id: firstLine
 
             visible: false
+            font.pixelSize: Theme.smallSize
             content: "X"
         }
         VideoPane {
-            width: Math.min(left.x - 12, parent.height * 848 / 480)
+            width: Math.min(back.x - 12, parent.height * 848 / 480)
             height: width * 480 / 848
-            x: (left.x - 12 - width) / 2
-            visible: !picture.visible
+            x: (back.x - 12 - width) / 2
+            opacity: picture.visible ? 0 : 1
         }
         ArrowButton {
-            id: left
+            id: back
 
             objectName: "LeftButton"
-            x: right.x - width - 8
-            y: right.y
+            x: forth.x - width - 8
+            y: forth.y
             forward: false
             onClicked: host.send("RevisionBox", "PreviousPage")
         }
         ArrowButton {
-            id: right
+            id: forth
 
             objectName: "RightButton"
             anchors.right: parent.right

@@ -9,7 +9,7 @@ ScrollArea {
 
     contentHeight: label.y + label.height
 
-    Label {
+    Caption {
         id: label
 
         width: area.width - 12

@@ -12,31 +12,34 @@ T.AbstractButton {
 
     objectName: "StepBar"
     width: 200
-    height: Theme.controlSize + 1
-    visible: opacity > 0
+    height: Theme.touchSize
     enabled: blocksPointer
     focusPolicy: Qt.NoFocus
     onClicked: host.send(objectName, "Clicked")
 
     Card {
+        enabled: false  // or it would take the button's touches
         anchors.fill: parent
         color: bar.color
     }
-    Label {
+    Caption {
         id: caption
 
         objectName: "CompletedText"
         x: 14
         y: steps.content ? 6 : 19
         width: parent.width - 2 * x
+        color: Theme.mutedInk
+        font.pixelSize: Theme.smallSize
     }
-    Label {
+    Caption {
         id: steps
 
         objectName: "completedSteps"
         x: 14
         y: 31
-        width: 92
+        width: 96
+        font.pixelSize: Theme.smallSize
         font.bold: true
     }
     Rectangle {

@@ -4,14 +4,14 @@ import "../theme"
 Dialog {
     objectName: "TakeTestWindow"
 
-    ActionButton {
+    PushButton {
         objectName: "RedoButton"
         width: parent.width / 2 - 7
         primary: false
         caption: "#redo_module"
         onClicked: host.send("Simulation", "RestartModule")
     }
-    ActionButton {
+    PushButton {
         objectName: "TestButton"
         anchors.right: parent.right
         width: parent.width / 2 - 7

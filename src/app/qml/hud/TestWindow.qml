@@ -2,6 +2,8 @@ import QtQuick
 import "../theme"
 
 HudWindow {
+    id: window
+
     objectName: "TestWindow"
     width: Math.min(parent.width - 16, 760)
     height: 480
@@ -10,8 +12,8 @@ HudWindow {
     MouseArea {
         z: -1
         anchors.centerIn: parent
-        width: parent.parent.width
-        height: parent.parent.height
+        width: window.parent.width
+        height: window.parent.height
 
         Rectangle {
             anchors.fill: parent
@@ -32,16 +34,16 @@ HudWindow {
         anchors.fill: form
         visible: !form.visible
         label.objectName: "ResultView"
-        label.font.pixelSize: 20
+        label.font.pixelSize: Theme.leadSize
     }
-    Label {
+    Caption {
         objectName: "QuestionsNumber"
         x: 24
         anchors.verticalCenter: next.verticalCenter
         visible: form.visible
-        color: Theme.muted
+        color: Theme.mutedInk
     }
-    ActionButton {
+    PushButton {
         id: next
 
         objectName: "NextButton"

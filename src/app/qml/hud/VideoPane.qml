@@ -4,20 +4,21 @@ import "../theme"
 
 // A revision page's video, its waiting sign or its error.
 Rectangle {
-    color: Theme.tint
+    color: Theme.accentTint
     radius: 4
 
     VideoOutput {
         objectName: "videoImage"
         anchors.fill: parent
     }
-    Label {
+    Caption {
         objectName: "LoadingText"
         y: parent.height / 2 + 20
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
+        content: "#video_loading"
 
-        Spinner {
+        WaitingSign {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.top
             anchors.bottomMargin: 14
@@ -39,7 +40,7 @@ Rectangle {
             anchors.bottomMargin: retry.height + 10
             label.objectName: "VideoErrorText"
         }
-        ActionButton {
+        PushButton {
             id: retry
 
             objectName: "RetryButton"

@@ -16,10 +16,12 @@ QtObject {
     readonly property color shadow: "#302a384f"
     readonly property color good: "#1b7a3a"
     readonly property color bad: "#b22222"
+    readonly property color hint: "#f59f00"
 
     readonly property string fontFamily: "Inter"
     readonly property int bodySize: 19
     readonly property int smallSize: 18
+    readonly property int leadSize: 20
     readonly property int titleSize: 24
     readonly property int headlineSize: 32
 
