@@ -6,7 +6,7 @@
 #include "engine/content_error.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/strings.h"
+#include "engine/text.h"
 #include "engine/xml.h"
 
 namespace lift {

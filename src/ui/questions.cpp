@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "engine/strings.h"
+#include "engine/text.h"
 
 namespace lift {
 

@@ -7,7 +7,7 @@
 #include "core/text_util.h"
 #include "engine/instance.h"
 #include "engine/rich_text.h"
-#include "engine/strings.h"
+#include "engine/text.h"
 #include "engine/video_player.h"
 
 namespace lift {
@@ -127,7 +127,7 @@ void RevisionBox::WritePageText() {
   const std::size_t lineEnd = std::min(text.find('\n'), text.size());
   const std::string headline = text.substr(0, lineEnd);
   Part<ui::Label>("HeadLineText").SetText(ReplaceAll(ReplaceAll(headline, "<b>", ""), "</b>", ""));
-  Part<ui::Label>("RevisionText").SetText(text.substr(lineEnd));
+  Part<ui::Label>("RevisionText").SetText(Trimmed(text.substr(lineEnd)));
 }
 
 Routine RevisionBox::PlayMovie(std::string video) {

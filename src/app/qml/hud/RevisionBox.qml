@@ -48,15 +48,6 @@ HudWindow {
             visible: picture.visible
             label.objectName: "RevisionText"
             label.font.pixelSize: Theme.smallSize
-            // A body begins with the line break that ended its headline.
-            label.y: label.content.startsWith("\n") ? -firstLine.height : 0
-        }
-        Caption {
-            id: firstLine
-
-            visible: false
-            font.pixelSize: Theme.smallSize
-            content: "X"
         }
         VideoPane {
             width: Math.min(back.x - 12, parent.height * 848 / 480)
