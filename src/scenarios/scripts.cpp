@@ -1,9 +1,12 @@
 #include "scenarios/scripts.h"
 
 #include "engine/script_registry.h"
+#include "scenarios/kestor/inspection.h"
 
 namespace lift {
 
-void RegisterScenarioScripts([[maybe_unused]] ScriptRegistry& registry) {}
+void RegisterScenarioScripts(ScriptRegistry& registry) {
+  registry.Add<SimKestorInspection>("SimKestorInspection");
+}
 
 }  // namespace lift

@@ -1,0 +1,131 @@
+#include "scenarios/cue.h"
+
+#include "scenarios/notify.h"
+#include "ui/help_v.h"
+#include "ui/knowledge_check.h"
+
+namespace lift {
+namespace {
+
+/// Long enough that a pulse lasts until the next one replaces it.
+constexpr float kPulseSeconds = 3600;
+
+}  // namespace
+
+Cue& Cue::Help(const std::string& textId, Duration delay) {
+  HelpV::Instance().AddHelpText(states_, textId, delay.count());
+  return *this;
+}
+
+Cue& Cue::HideHelp() {
+  HelpV::Instance().HideText(states_);
+  return *this;
+}
+
+Cue& Cue::Dialog(const std::string& textId, Duration delay, const std::string& then) {
+  InfoV::Instance().AddText(states_, textId, delay.count(), then);
+  InfoV::Instance().AddHideState({then});
+  return *this;
+}
+
+Cue& Cue::Describe(const std::string& textId, Duration delay, const std::string& then) {
+  ComponentsV::Instance().AddText(states_, textId, delay.count(), then);
+  return *this;
+}
+
+Cue& Cue::Ask(Duration delay, const std::string& then, const std::string& bankId) {
+  auto* window = KnowledgeTest::Instance();
+  if (window && bankId.empty()) {
+    window->AddQuestion(states_, then, delay.count());
+  } else if (window) {
+    const Question question = KnowledgeCheck::Instance().GetQuestion(bankId);
+    window->AddQuestion(states_, question, then, delay.count());
+  }
+  return *this;
+}
+
+Cue& Cue::Picture(const std::string& name, Duration delay, Duration showTime, Vec2 offset) {
+  if (auto* window = HelpImage::Instance()) {
+    window->AddImage(states_, name, delay.count(), showTime.count(), offset);
+  }
+  return *this;
+}
+
+Cue& Cue::Revise(Duration delay, const std::string& then, const std::vector<Page>& pages) {
+  std::vector<std::string> texts, pictures, videos;
+  for (const Page& page : pages) {
+    texts.push_back(page.text);
+    pictures.push_back(page.picture);
+    videos.push_back(page.video);
+  }
+  for (const std::string& state : states_) {
+    RevisionBox::Instance().AddRevision(state, texts, pictures, videos, delay.count(), then);
+  }
+  return *this;
+}
+
+Cue& Cue::Choose(const std::array<Choice, 3>& choices, int correct) {
+  const auto& [left, middle, right] = choices;
+  if (auto* popup = ClickIcon::Instance()) {
+    popup->AddClickHUD(states_, {left.icon, middle.icon, right.icon},
+                       {left.then, middle.then, right.then}, correct);
+  }
+  return *this;
+}
+
+Cue& Cue::Fly(const std::string& camera, Duration delay, const std::string& then) {
+  if (auto* mover = MoveCamera::Instance()) mover->AddCamera(states_, camera, then, delay.count());
+  return *this;
+}
+
+Cue& Cue::Jump(const std::string& camera, Duration delay, const std::string& then) {
+  if (auto* mover = MoveCamera::Instance()) {
+    mover->AddCamera(states_, camera, then, delay.count(), /*moveInstant=*/true);
+  }
+  return *this;
+}
+
+Cue& Cue::BlackOut(Duration delay) {
+  if (auto* mover = MoveCamera::Instance()) mover->AddFade(states_, delay.count());
+  return *this;
+}
+
+Cue& Cue::Zoom(const std::string& object, const Zooming& zooming) {
+  if (auto* zoom = ZoomOnClick::Instance()) {
+    zoom->AddZoom(states_, object, zooming.distance, zooming.hold.count(), zooming.zoomTime);
+  }
+  return *this;
+}
+
+Cue& Cue::Hint(const std::vector<std::string>& hoverObjects) {
+  if (auto* hint = Highlight2::Instance()) hint->AddHighlight(states_, hoverObjects, kPulseSeconds);
+  return *this;
+}
+
+Cue& Cue::Pulse(const std::vector<std::string>& hoverObjects) {
+  if (auto* pulse = Highlight::Instance())
+    pulse->AddHighlight(states_, hoverObjects, kPulseSeconds);
+  return *this;
+}
+
+Cue& Cue::Chime() {
+  if (auto* alert = CorrectAlert::Instance()) alert->AddState(states_);
+  return *this;
+}
+
+Cue& Cue::LampOn(Duration delay) {
+  SwitchLight::Instance().AddState(states_, delay.count());
+  return *this;
+}
+
+Cue& Cue::LampOff(Duration delay) {
+  SwitchLight::Instance().AddRemoveState(states_, delay.count(), /*turnonagain=*/false);
+  return *this;
+}
+
+Cue& Cue::LampOffAndOn(Duration delay) {
+  SwitchLight::Instance().AddRemoveState(states_, delay.count(), /*turnonagain=*/true);
+  return *this;
+}
+
+}  // namespace lift
