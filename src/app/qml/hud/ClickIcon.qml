@@ -5,6 +5,7 @@ HudWindow {
     objectName: "ClickIcon"
     width: 2 * 20 + Math.max(choices.width, 320)
     height: 228
+    pivot: Qt.point(0.5, 0.65)  // low enough to leave the help text readable
 
     Caption {
         y: 16

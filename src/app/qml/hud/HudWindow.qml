@@ -5,7 +5,8 @@ import "../theme"
 PanelGroup {
     id: window
 
-    property color color: Theme.panel
+    /// How far the card reaches above and below the height that the script sets.
+    property real bleed: 0
 
     width: 560
     opacity: 0
@@ -13,6 +14,7 @@ PanelGroup {
 
     Card {
         anchors.fill: parent
-        color: window.color
+        anchors.topMargin: -window.bleed
+        anchors.bottomMargin: -window.bleed
     }
 }

@@ -4,6 +4,7 @@ import "../theme"
 Dialog {
     objectName: "MessageWindow"
     width: 520
+    pivot: Qt.point(0.5, 0.65)  // low enough to leave the help text readable
     icon: "warning"
 
     PushButton {

@@ -37,6 +37,8 @@ HudWindow {
             id: picture
 
             objectName: "RevisionImage"
+            x: 0
+            y: 0
             width: parent.width - Math.max(290, 0.38 * parent.width)
             height: width * 480 / 848
         }
