@@ -49,6 +49,8 @@ struct Camera {
   float verticalFovDegrees = 60;
   float nearPlane = 0.03f;
   float farPlane = 100;
+
+  bool operator==(const Camera&) const = default;
 };
 
 }  // namespace lift

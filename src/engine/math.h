@@ -36,6 +36,10 @@ struct Ray {
   Vec3 direction{0, 0, 1};
 };
 
+/// To and from the right-handed space of glTF and Qt Quick 3D, whose cameras look along -z.
+inline Vec3 MirrorVector(const Vec3& v) { return {v.x, v.y, -v.z}; }
+inline Quat MirrorRotation(const Quat& q) { return glm::normalize(Quat(q.w, -q.x, -q.y, q.z)); }
+
 /// The angle between two rotations, accurate to well under a hundredth of a degree.
 float AngleDegrees(const Quat& from, const Quat& to);
 

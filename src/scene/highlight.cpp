@@ -9,8 +9,8 @@ namespace lift {
 namespace {
 
 constexpr float kRadiansPerSecond = 2.5f;
-// A strong azure, unlike the aluminium, yellow and red of the parts.
-constexpr Color kHintColor{0, 0.66f, 1};
+// A strong cyan, unlike the aluminium, yellow, red and dark blue of the parts.
+constexpr Color kHintColor{0, 0.85f, 1};
 
 constexpr Color kBlinkBaseColor{0.64f, 0.64f, 0};
 constexpr Light kBlinkLight{.color = {1, 1, 0}, .intensity = 0, .range = 1.77f, .enabled = false};

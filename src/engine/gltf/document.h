@@ -52,10 +52,6 @@ glm::vec4 ReadNumbers(const std::vector<double>& numbers, std::size_t count, glm
 std::optional<std::string> ExtraString(const tinygltf::Value& extras, const std::string& key);
 std::optional<bool> ExtraFlag(const tinygltf::Value& extras, const std::string& key);
 
-/// glTF is right-handed and its cameras look along -z; mirroring z gives the engine's space.
-inline Vec3 MirrorVector(const Vec3& v) { return {v.x, v.y, -v.z}; }
-inline Quat MirrorRotation(const Quat& q) { return glm::normalize(Quat(q.w, -q.x, -q.y, q.z)); }
-
 /// Linear to sRGB.
 Color ToColor(const glm::vec4& linear);
 
