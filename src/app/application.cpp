@@ -61,6 +61,7 @@ Application::Application(const Options& options)
   window_->setResizeMode(QQuickView::SizeRootObjectToView);
   window_->rootContext()->setContextProperty("host", host_.get());
   window_->setSource(QUrl("qrc:/qml/Main.qml"));
+  sceneView_ = std::make_unique<SceneView>(*ui::Element(window_->rootObject()).Get("Stage").Item());
   window_->installEventFilter(inputRouter_.get());
   QObject::connect(window_.get(), &QWindow::widthChanged, host_.get(), [this] { FitCanvas(); });
   QObject::connect(window_.get(), &QWindow::heightChanged, host_.get(), [this] { FitCanvas(); });
@@ -77,6 +78,7 @@ Application::~Application() {
 
 void Application::Step(float seconds) {
   engine_.Step(seconds);
+  sceneView_->Sync();
   ShowOverlay();
 }
 

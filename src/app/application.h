@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_view.h"
 #include "core/course_setup.h"
 #include "core/settings.h"
 #include "engine/engine.h"
@@ -42,6 +43,7 @@ class Application final : private InterfaceHost {
   void Step(float seconds);
 
   QQuickView& Window() const { return *window_; }
+  SceneView::Statistics Drawn() const { return sceneView_->Drawn(); }
 
  private:
   ui::Element ReplaceInterface(const std::string& source) override;
@@ -53,6 +55,7 @@ class Application final : private InterfaceHost {
   std::unique_ptr<Host> host_;
   std::unique_ptr<InputRouter> inputRouter_;
   std::unique_ptr<QQuickView> window_;
+  std::unique_ptr<SceneView> sceneView_;
 };
 
 /// The folder of the files that ship with the program, in the build tree or where it is installed.

@@ -28,7 +28,8 @@ std::unique_ptr<QObject> MakeGeometry(const Primitive& primitive) {
   geometry->setVertexData(BytesOf(primitive.vertices));
   geometry->setIndexData(BytesOf(primitive.indices));
   geometry->setStride(sizeof(Vertex));
-  geometry->addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
+  geometry->addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position),
+                         Attribute::F32Type);
   geometry->addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
   geometry->addAttribute(Attribute::TexCoord0Semantic, offsetof(Vertex, uv), Attribute::F32Type);
   geometry->addAttribute(Attribute::ColorSemantic, offsetof(Vertex, color), Attribute::F32Type);
@@ -56,8 +57,9 @@ Surface::Surface(QQmlComponent& type, QObject& stage, const Primitive& primitive
     : textures_(textures),
       center_(primitive.bounds.Center()),
       geometry_(MakeGeometry(primitive)),
-      model_(type.createWithInitialProperties({{"parent", QVariant::fromValue(&stage)},
-                                               {"geometry", QVariant::fromValue(geometry_.get())}})),
+      model_(
+          type.createWithInitialProperties({{"parent", QVariant::fromValue(&stage)},
+                                            {"geometry", QVariant::fromValue(geometry_.get())}})),
       look_(model_->property("look").value<QObject*>()) {}
 
 Surface::~Surface() = default;
@@ -98,7 +100,8 @@ void Surface::Dress(const Material& material) {
 
 void Surface::Illuminate(const Lamp& lamp) {
   look_->setProperty("lampColor", ToLinear(lamp.light.color) * lamp.light.intensity);
-  look_->setProperty("lampPosition", QVector4D(ToQt(MirrorVector(lamp.position)), lamp.light.range));
+  look_->setProperty("lampPosition",
+                     QVector4D(ToQt(MirrorVector(lamp.position)), lamp.light.range));
 }
 
 QObject* Surface::PixelsOf(const Material& material) {

@@ -75,8 +75,8 @@ void Animation::LateUpdate() {
   for (ClipState& state : states_) {
     if (state.playing_) Advance(state, TheEngine().clock.FrameTime());
     if (!state.playing_ || state.weight <= 0) continue;
-    const auto place = std::ranges::upper_bound(contributions, state.layer, std::greater(),
-                                                &Contribution::layer);
+    const auto place =
+        std::ranges::upper_bound(contributions, state.layer, std::greater(), &Contribution::layer);
     contributions.insert(
         place, {state.clip_.get(), state.time_, state.weight, state.layer, state.blendMode});
   }

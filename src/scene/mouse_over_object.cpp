@@ -47,9 +47,10 @@ void UnlockPicking() {
 }
 
 ActionOnClick* ActionOnClick::Instance() {
-  return FindInstance<ActionOnClick>(Log::Error,
-                                     "ActionOnClick instance could not be found, make sure to add "
-                                     "a patient to the scene, and add the ActionOnClick script to it");
+  return FindInstance<ActionOnClick>(
+      Log::Error,
+      "ActionOnClick instance could not be found, make sure to add "
+      "a patient to the scene, and add the ActionOnClick script to it");
 }
 
 void ActionOnClick::Action(const std::string& objectName) {

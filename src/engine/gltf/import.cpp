@@ -43,7 +43,8 @@ Camera ReadCamera(const tinygltf::Camera& source) {
 std::optional<Light> ReadLight(const Document& document, const tinygltf::Node& node) {
   const auto extension = node.extensions.find("KHR_lights_punctual");
   if (extension == node.extensions.end() || !extension->second.Has("light")) return {};
-  const auto& source = At(document.lights, extension->second.Get("light").GetNumberAsInt(), "light");
+  const auto& source =
+      At(document.lights, extension->second.Get("light").GetNumberAsInt(), "light");
   if (source.type != "point") return {};
   Light light{ToColor(ReadNumbers(source.color, 3, glm::vec4(1))),
               static_cast<float>(source.intensity)};

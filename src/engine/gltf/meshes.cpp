@@ -16,10 +16,8 @@ std::shared_ptr<const Texture> ReadTexture(const Document& document,
   const bool clamped =
       source.sampler >= 0 &&
       At(document.samplers, source.sampler, "sampler").wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
-  return std::make_shared<Texture>(Texture{image.width(),
-                                           image.height(),
-                                           {image.bits(), image.bits() + image.sizeInBytes()},
-                                           !clamped});
+  return std::make_shared<Texture>(Texture{
+      image.width(), image.height(), {image.bits(), image.bits() + image.sizeInBytes()}, !clamped});
 }
 
 std::shared_ptr<Material> ReadMaterial(
