@@ -29,5 +29,6 @@ QtObject {
     readonly property int radius: 12
     readonly property int gap: 12
     readonly property int padding: 20
+    readonly property int margin: 28
     readonly property real disabledOpacity: 0.45
 }

@@ -6,7 +6,7 @@ Image {
 
     width: 32
     height: width
-    source: sprite ? "icons/" + sprite + ".svg" : ""
+    source: sprite ? Qt.resolvedUrl("icons/" + sprite + ".svg") : ""
     // Enough pixels for the canvas scale of a large screen.
     sourceSize: Qt.size(3 * width, 3 * height)
     mipmap: true

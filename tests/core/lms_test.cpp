@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include "core/global.h"
+#include "core/lms_session.h"
+
+namespace lift::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using Endpoint = TestLms::Endpoint;
+using Reply = TestLms::Reply;
+using Upload = TestLms::Upload;
+
+/// "Anna:Open:Sesame 7" and "anna:Open:Sesame 7".
+constexpr char kCapitalAnna[] = "QW5uYTpPcGVuOlNlc2FtZSA3";
+constexpr char kAnna[] = "YW5uYTpPcGVuOlNlc2FtZSA3";
+
+bool AllResultsSent() { return !Global::Instance().SendingResults; }
+
+TEST(LmsRequests, AreExactOverHttpAndTls) {
+  for (const auto transport : {TestLms::Transport::Plain, TestLms::Transport::Tls}) {
+    LmsSession session("kestor", transport);
+    session.lms.AddTrainee("Anna", LmsSession::kPassword, {{40, 3}});
+    session.SubmitLogin(" Anna  ");
+    session.Reach("MainMenu");
+    Global::Instance().updateScore(1, 42, kScorePassed);
+    ASSERT_TRUE(session.device.RunUntil(AllResultsSent));
+
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"/api/ping", {'\0'}},
+        {"/api/latest_results/4", {'\0'}},
+        {"/api/result/", R"([{"LessonId":42,"Score":3}])"}};
+    std::vector<TestLms::Request> requests = session.lms.Requests();
+    ASSERT_EQ(requests.size(), expected.size());
+    for (std::size_t index = 0; TestLms::Request & request : requests) {
+      EXPECT_EQ(request.method, "POST");
+      EXPECT_EQ(std::pair(request.path, request.body), expected[index++]);
+      EXPECT_EQ(request.headers["authorization"], std::string("Basic ") + kCapitalAnna);
+      EXPECT_EQ(request.headers["content-type"], "application/json");
+      EXPECT_EQ(request.headers["accept"], "*/*");
+      EXPECT_EQ(request.headers["content-length"], std::to_string(request.body.size()));
+      EXPECT_FALSE(request.headers.contains("transfer-encoding"));
+    }
+  }
+}
+
+TEST(LmsRequests, NeverReachAServerWithAnUntrustedCertificate) {
+  LmsSession session("kestor", TestLms::Transport::UntrustedTls);
+  session.SubmitLogin("anna");
+  session.Reach("ErrorScene");
+  EXPECT_THAT(session.lms.Requests(), testing::IsEmpty());
+  session.device.Tap("ContinueButton");
+  session.Reach("PassCode");
+}
+
+struct Fault {
+  std::string name;
+  Endpoint endpoint;
+  Reply reply;
+  /// Part of what the error screen says.
+  std::string message;
+};
+
+std::vector<Fault> Faults() {
+  const Reply silence{200, "", Reply::Delivery::Never};
+  const Reply cut{200, "[]", Reply::Delivery::CutOff};
+  const std::string echo = std::string("<b>") + LmsSession::kPassword + " " + kAnna;
+  const std::string login = "Could not validate credentials";
+  const std::string scores = "Could not retrieve your data";
+  const std::string upload = "restart the course.\n\nStatus Code: ";
+  return {
+      {"Login400", Endpoint::Ping, {400}, login},
+      {"Login500", Endpoint::Ping, {500, echo}, login},
+      {"LoginRedirect", Endpoint::Ping, {307}, login},
+      {"LoginSilence", Endpoint::Ping, silence, login},
+      {"LoginCutOff", Endpoint::Ping, cut, login},
+      {"Scores400", Endpoint::LatestResults, {400}, "You are not assigned to this course"},
+      {"Scores401", Endpoint::LatestResults, {401}, "401 Unauthorized"},
+      {"Scores500", Endpoint::LatestResults, {500, "[]"}, scores},
+      {"ScoresRedirect", Endpoint::LatestResults, {302}, scores},
+      {"ScoresSilence", Endpoint::LatestResults, silence, scores},
+      {"ScoresCutOff", Endpoint::LatestResults, cut, scores},
+      {"ScoresEmpty", Endpoint::LatestResults, {200, ""}, scores},
+      {"ScoresNull", Endpoint::LatestResults, {200, "null"}, scores},
+      {"ScoresHtml", Endpoint::LatestResults, {200, "<html>" + echo}, scores},
+      {"ScoresObject", Endpoint::LatestResults, {200, R"({"LessonId":40,"Score":3})"}, scores},
+      {"ScoresOfText", Endpoint::LatestResults, {200, R"([{"LessonId":40,"Score":"3"}])"}, scores},
+      {"ScoresNested", Endpoint::LatestResults, {200, std::string(100'000, '[')}, scores},
+      {"ScoresHuge", Endpoint::LatestResults, {200, '[' + std::string(4 << 20, ' ') + ']'}, scores},
+      {"Upload201", Endpoint::Result, {201}, upload + "201"},
+      {"Upload400", Endpoint::Result, {400}, upload + "400"},
+      {"Upload401", Endpoint::Result, {401}, upload + "401"},
+      {"Upload500", Endpoint::Result, {500, echo}, upload + "500"},
+      {"UploadRedirect", Endpoint::Result, {307}, upload + "307"},
+      {"UploadSilence", Endpoint::Result, silence, upload + "0"},
+      {"UploadCutOff", Endpoint::Result, cut, upload + "0"},
+  };
+}
+
+class LmsFault : public testing::TestWithParam<Fault> {};
+
+TEST_P(LmsFault, EndsOnTheErrorScreenWhichLeadsOn) {
+  const Fault& fault = GetParam();
+  const bool isUpload = fault.endpoint == Endpoint::Result;
+  const std::size_t attempts = isUpload ? 3 : 1;
+  const auto earlierRequests = static_cast<std::size_t>(fault.endpoint);
+  LmsSession session;
+  Device& device = session.device;
+  session.lms.Play(fault.endpoint, std::vector(attempts, fault.reply));
+  if (isUpload) {
+    session.OpenMenu("anna");
+    Global::Instance().updateScore(1, 41, kScorePassed);
+  } else {
+    session.SubmitLogin("anna");
+  }
+  for (std::size_t sent = earlierRequests + 1; sent <= earlierRequests + attempts; ++sent) {
+    ASSERT_TRUE(device.RunUntil([&] { return session.lms.Requests().size() >= sent; }));
+    if (fault.reply.delivery != Reply::Delivery::Never) continue;
+    device.FastForward(29);
+    EXPECT_TRUE(TheEngine().IsWaitingForOutsideWork()) << "gave up early";
+    device.FastForward(2);
+  }
+
+  session.Reach("ErrorScene");
+  EXPECT_THAT(device.TextOf("ErrorText"), HasSubstr(fault.message));
+  EXPECT_EQ(device.IsShown("MainText"), fault.name != "Scores400");
+  EXPECT_EQ(session.lms.Requests().size(), earlierRequests + attempts);
+  EXPECT_EQ(Global::Instance().GetScore(41), kNoScore);
+  EXPECT_EQ(Global::Instance().SendingResults, isUpload);
+  EXPECT_FALSE(device.log.Contains(LmsSession::kPassword));
+  EXPECT_FALSE(device.log.Contains(kAnna));
+  device.Tap("ContinueButton");
+  session.Reach(isUpload ? "MainMenu" : "PassCode");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LmsFault, testing::ValuesIn(Faults()),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(LmsUpload, IsTriedAgainEveryFiveSeconds) {
+  LmsSession session;
+  session.OpenMenu("anna");
+  session.lms.Play(Endpoint::Result, {{500}, {500}});
+  const double start = TheEngine().clock.Now();
+  Global::Instance().updateScore(1, 41, kScoreFailed);
+
+  ASSERT_TRUE(session.device.RunUntil(AllResultsSent));
+  EXPECT_THAT(TheEngine().clock.Now() - start, testing::AllOf(testing::Ge(10), testing::Lt(14)));
+  EXPECT_THAT(session.lms.Uploads(), ElementsAre(Upload{"anna", 41, 0}));
+  EXPECT_EQ(TheEngine().SceneName(), "MainMenu");
+}
+
+TEST(LmsUpload, KeepsTheEndScreenWaitingUntilOverlappingOnesAreThrough) {
+  LmsSession session;
+  Device& device = session.device;
+  session.OpenMenu("anna");
+  session.lms.Play(Endpoint::Result, {{500}});
+  Global::Instance().updateScore(1, 43, kScorePassed);
+  ASSERT_TRUE(device.RunUntil([&] { return device.log.Contains("Status Code: 500"); }));
+  Global::Instance().updateScore(1, 44, kScorePassed);
+  TheEngine().LoadScene("EndModule");
+
+  ASSERT_TRUE(device.RunUntil([&] { return device.log.Contains("Status Code: 200"); }));
+  device.RunFor(1);
+  EXPECT_TRUE(device.IsShown("loadingdata"));
+  ASSERT_TRUE(device.RunUntil([&] { return !device.IsShown("loadingdata"); }));
+  EXPECT_THAT(session.lms.Uploads(), ElementsAre(Upload{"anna", 44, 3}, Upload{"anna", 43, 3}));
+}
+
+/// Anna has logged out while the first attempt to send her last result has just failed.
+class UploadAfterLogOut : public testing::Test {
+ protected:
+  void Begin(std::size_t failures) {
+    session.OpenMenu("anna");
+    session.lms.Play(Endpoint::Result, std::vector(failures, Reply{500}));
+    Global::Instance().updateScore(1, 44, kScorePassed);
+    ASSERT_TRUE(device.RunUntil([&] { return device.log.Contains("Status Code: 500"); }));
+    session.LogOut();
+  }
+
+  LmsSession session;
+  Device& device = session.device;
+};
+
+TEST_F(UploadAfterLogOut, StaysInTheNameOfItsTrainee) {
+  Begin(2);
+  session.OpenMenu("ben");
+  ASSERT_FALSE(AllResultsSent());
+  ASSERT_TRUE(device.RunUntil(AllResultsSent));
+  EXPECT_THAT(session.lms.Uploads(), ElementsAre(Upload{"anna", 44, 3}));
+}
+
+TEST_F(UploadAfterLogOut, FailsWithoutTouchingTheNextTraineesScores) {
+  Begin(3);
+  session.OpenMenu("ben", {{44, 3}});
+  session.Reach("ErrorScene");
+  EXPECT_EQ(Global::Instance().GetScore(44), kScorePassed);
+  device.Tap("ContinueButton");
+  session.Reach("MainMenu");
+}
+
+TEST_F(UploadAfterLogOut, FailsBackToTheLoginWhenNobodyIsLoggedIn) {
+  Begin(3);
+  session.Reach("ErrorScene");
+  EXPECT_THAT(device.TextOf("ErrorText"), EndsWith("Status Code: 500"));
+  device.Tap("ContinueButton");
+  session.Reach("PassCode");
+}
+
+}  // namespace
+}  // namespace lift::test
