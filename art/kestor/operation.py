@@ -48,14 +48,11 @@ def unhook(ride):
         worker.walk_to(SENDING, facing=ride.point("down_button"))
 
 
-def climb_back(ride):
-    """The way back into the car, which the script knows although the ride does not need it."""
-    worker = ride.worker
-    worker.stand(operation.BEHIND_FENCE, facing=180)
-    with worker.clip("20_130_attach_anchor point_lift_intermediate"):
-        worker.clip_hook(RIGHT, ride.anchor)
-    with worker.clip("20_140_climb_fence_intermediate"):
-        ride.climb_in()
+def hook_on_again(ride):
+    """A side road that the script knows, although the ride does not need it."""
+    ride.worker.stand(operation.BEHIND_FENCE, facing=180)
+    with ride.worker.clip("20_130_attach_anchor point_lift_intermediate"):
+        ride.worker.clip_hook(RIGHT, ride.anchor)
 
 
 def _send_down_with_stick(ride):
@@ -76,7 +73,8 @@ def build():
     ride = common_ride(us=False)
     lift, worker = ride.lift, ride.worker
     ride.press("up_button", "up_button", hold=0.7)
-    lift.move("fallarrest_window", "flyweights", {0: 0, 10: 12})
+    travelling = lift.move("fallarrest_window", "flyweights", {0: 0, 10: 12})
+    take_out_of_reach(travelling, "click_up_button")  # the whole pendant is the next step
     take_out_of_reach(lift.root.clip("close_doors_kestor"), ride.touchable_fence())
     ride.tower.click_as("stick", "click_stick_auto_descend002", LEVEL)
     ride.tower.hover_as("stick", "hover_stick_auto_descend002", LEVEL)
@@ -96,7 +94,9 @@ def build():
         ride.climb_out()
     unhook(ride)
     _send_down_with_stick(ride)
-    climb_back(ride)
+    hook_on_again(ride)
+    with worker.clip("20_140_climb_fence_intermediate"):
+        ride.climb_in()
     return ride.scene
 
 

@@ -1,6 +1,6 @@
 """The US operation module: the trainee's own hands work the pendant."""
 
-from kestor.operation import climb_back, common_ride, unhook
+from kestor.operation import common_ride, hook_on_again, unhook
 from kit import operation
 from kit.operation import CAR
 from kit.people import LEFT, Hands
@@ -29,7 +29,7 @@ def build():
     with worker.clip("auto_down"):
         worker.by(1.5)
         worker.press(LEFT, down_button, hold=0.8)
-    climb_back(ride)
+    hook_on_again(ride)
     return ride.scene
 
 

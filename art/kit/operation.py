@@ -142,6 +142,6 @@ class Ride:
 
 
 def take_out_of_reach(clip, *colliders):
-    """Makes a clip remove colliders whose touch would start something unsafe from then on."""
+    """Makes a clip remove colliders whose touch would be unsafe or misleading from then on."""
     for collider in colliders:
         clip.move(collider, {0: (0, 0, 0), 0.1: (0, -100, 0)})
