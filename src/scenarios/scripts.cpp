@@ -3,10 +3,17 @@
 #include "engine/script_registry.h"
 #include "scenarios/kestor/components.h"
 #include "scenarios/kestor/inspection.h"
+#include "scenarios/kestor/operation.h"
+#include "scenarios/pelvor/operation.h"
+#include "scenarios/vorn/operation.h"
 
 namespace lift {
 
 void RegisterScenarioScripts(ScriptRegistry& registry) {
+  registry.Add<SimKestorOperation>("SimKestorOperation");
+  registry.Add<SimKestorOperation_US>("SimKestorOperation_US");
+  registry.Add<SimVORNOperation>("SimVORNOperation");
+  registry.Add<SimOperationV>("SimOperationV");
   registry.Add<SimKestorComponents>("SimKestorComponents");
   registry.Add<SimKestorComponents_US>("SimKestorComponents_US");
   registry.Add<SimKestorInspection>("SimKestorInspection");
