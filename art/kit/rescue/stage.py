@@ -44,6 +44,7 @@ class Stage:
     def __init__(self, lift, first_view, drop, **tower_options):
         self.scene, self.lift, self.drop = Scene(), lift, drop
         self.tower = Installation(self.scene, basement=False, **tower_options)
+        self.tower.galleries[site.BOTTOM].remove()  # never in view
         self.scene.add(lift.root)
         lift.root.position = Vector((site.CAR_X, CAR, site.CAR_Z))
         self.tower.hang_cable(lift.car)
