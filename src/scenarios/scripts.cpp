@@ -1,10 +1,13 @@
 #include "scenarios/scripts.h"
 
 #include "engine/script_registry.h"
+#include "scenarios/kestor/break_down.h"
 #include "scenarios/kestor/components.h"
 #include "scenarios/kestor/inspection.h"
 #include "scenarios/kestor/operation.h"
+#include "scenarios/pelvor/break_down.h"
 #include "scenarios/pelvor/operation.h"
+#include "scenarios/vorn/break_down.h"
 #include "scenarios/vorn/operation.h"
 
 namespace lift {
@@ -14,6 +17,10 @@ void RegisterScenarioScripts(ScriptRegistry& registry) {
   registry.Add<SimKestorOperation_US>("SimKestorOperation_US");
   registry.Add<SimVORNOperation>("SimVORNOperation");
   registry.Add<SimOperationV>("SimOperationV");
+  registry.Add<SimKestorBreakDown>("SimKestorBreakDown");
+  registry.Add<SimKestorBreakDown_US>("SimKestorBreakDown_US");
+  registry.Add<SimVORNBreakDown>("SimVORNBreakDown");
+  registry.Add<SimBreakDownV>("SimBreakDownV");
   registry.Add<SimKestorComponents>("SimKestorComponents");
   registry.Add<SimKestorComponents_US>("SimKestorComponents_US");
   registry.Add<SimKestorInspection>("SimKestorInspection");

@@ -7,7 +7,7 @@ from mathutils import Vector
 
 from .skeleton import mix
 
-SAMPLES_PER_SECOND = 12
+SAMPLES_PER_SECOND = 10
 
 
 def ease(amount):
