@@ -24,9 +24,7 @@ Vec2 CentreOf(ui::Element element) {
 QRectF ScreenRect() { return {0, 0, TheEngine().screen.size.x, TheEngine().screen.size.y}; }
 
 /// Where the letters of a label lie on the screen.
-QRectF InkOf(const QQuickItem& label) {
-  return label.mapRectToScene(label.boundingRect());
-}
+QRectF InkOf(const QQuickItem& label) { return label.mapRectToScene(label.boundingRect()); }
 
 bool IsCutOff(const QQuickItem& label) {
   constexpr double kSlack = 1.5;
@@ -44,6 +42,22 @@ bool IsCutOff(const QQuickItem& label) {
   return !ScreenRect().contains(ink);
 }
 
+/// Rows and columns place their items only just before a frame is drawn.
+void LayOut() {
+  for (const ui::Element& element : TheEngine().Canvas().Subtree())
+    element.Item()->ensurePolished();
+}
+
+class RepaintBlocker : public QObject {
+ public:
+  explicit RepaintBlocker(QWindow& window) : QObject(&window) { window.installEventFilter(this); }
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::UpdateRequest;
+  }
+};
+
 }  // namespace
 
 bool IsShown(ui::Element element) {
@@ -57,6 +71,7 @@ bool IsShown(ui::Element element) {
 std::vector<std::string> FindTextFaults() {
   static const QRegularExpression kStandIn(
       R"(^#|[A-Za-z0-9]_[A-Za-z0-9]|No (text|answer) found for)");
+  LayOut();
   std::vector<std::string> faults;
   for (const ui::Element& element : TheEngine().Canvas().Subtree()) {
     const std::string text = element.IsActive() ? element.As<ui::Label>().Text() : "";
@@ -77,6 +92,13 @@ Device::Device(const Application::Options& options) : application(options) {
   }
 }
 
+void Device::RunFrame(float seconds) {
+  application.Step(seconds);
+  if (afterFrame) afterFrame();
+}
+
+void Device::DrawOnlyScreenshots() { new RepaintBlocker(application.Window()); }
+
 ui::Element Device::FindElement(const std::string& path) const {
   ui::Element element = TheEngine().Canvas();
   for (const QString& name : QString::fromStdString(path).split('/')) {
@@ -96,15 +118,16 @@ void Device::Tap(const std::string& path) {
   if (!RunUntil([&] { return CanTap(path); })) {
     throw std::runtime_error(path + " cannot be tapped in " + TheEngine().SceneName());
   }
-  // Rows and columns place their items only just before a frame is drawn.
-  for (const ui::Element& element : TheEngine().Canvas().Subtree()) element.Item()->ensurePolished();
+  LayOut();
   TapAt(CentreOf(Find(path)));
 }
 
 void Device::TapAt(const std::vector<Vec2>& points) {
-  for (const auto change : {&QTest::QTouchEventSequence::press, &QTest::QTouchEventSequence::release}) {
+  for (const auto change :
+       {&QTest::QTouchEventSequence::press, &QTest::QTouchEventSequence::release}) {
     auto touches = Touches(application.Window());
-    for (int finger = 0; const Vec2 point : points) (touches.*change)(finger++, ToPoint(point), nullptr);
+    for (int finger = 0; const Vec2 point : points)
+      (touches.*change)(finger++, ToPoint(point), nullptr);
     touches.commit();
     Step();
   }

@@ -44,11 +44,15 @@ class Device : public Stepper {
   [[nodiscard]] bool RunUntilScene(const std::string& name, double seconds = 60);
   void SaveScreenshot(const std::string& path);
 
+  /// From now on the window is drawn for screenshots alone, which makes long runs much faster.
+  void DrawOnlyScreenshots();
+
+  std::function<void()> afterFrame;
   LogCapture log;
   Application application;
 
  private:
-  void RunFrame(float seconds) override { application.Step(seconds); }
+  void RunFrame(float seconds) override;
   ui::Element FindElement(const std::string& path) const;
 };
 
