@@ -44,7 +44,7 @@ def _front():
 
 
 def _spine(lift):
-    column = block((-0.075, -0.1, -0.405), (0.075, ROOF, -0.31), FRAME, 0.01)
+    column = block((-0.075, -0.1, -0.405), (0.075, ROOF - 0.02, -0.31), FRAME, 0.01)
     column += box((0.05, 0.13, 0.002), M.navy, 0).at(0, 0.42, -0.31).row(6, (0, 0.23, 0))
     for y in (0.1, 1.92, 2.26):
         flange = plate(0.4, 0.19, 0.012, FRAME) + corners(bolt(0.011), 0.33, 0.11).at(0, 0, 0.012)

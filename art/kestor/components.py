@@ -24,7 +24,7 @@ def _flights(scene):
     tour.fly("3_bottom", 2, on_car((0.9, 0.15, 1.9), (0, -0.08, 0.1)))
     lower_guide = on_car((1.35, 0.6, 0.45), (0.55, 0.35, 0))
     upper_guide = on_car((1.35, 2.3, 0.45), (0.55, 2.25, 0))
-    side = on_car((2.0, 1.4, 1.55), (0.5, 1.33, 0.1))
+    side = on_car((1.55, 1.4, 2.0), (0.5, 1.33, 0.1))
     tour.fly(
         "4_side",
         10,
@@ -45,7 +45,7 @@ def _flights(scene):
         *((14, doorway), (17, controls), (20, on_car((-0.2, 1.55, -0.12), (0.3, 1.52, 0.35)))),
     )
     tour.fly("8_traction hoist", 2, on_car((-0.12, 1.5, 0.42), (-0.2, 2.2, -0.15)))
-    tour.fly("9_safety_gripping_device", 2, on_car((0.0, 1.7, 0.45), (0.12, 1.9, -0.17)))
+    tour.fly("9_safety_gripping_device", 2, on_car((0.0, 1.68, 0.62), (0.14, 1.9, -0.17)))
     tour.fly("9_2_user_control_box", 2, controls)
     tour.fly("10_electrical_control_box", 3.3, on_car((0.05, 1.5, 0.4), (-0.32, 1.42, -0.3)))
     tour.fly("11_manual", 2, on_car((-0.05, 1.55, 0.35), (0.32, 1.22, -0.3)))

@@ -102,7 +102,7 @@ class Tour:
             (5, high),
             (10, low),
             *zip((11.5, 13, 14.4), way_down),
-            (16.7, beside((1.1, -1.0, 1.35), (0.1, site.TENSIONER_Y + 0.3, z))),
+            (16.7, beside((1.0, -1.0, 1.75), (0.2, site.TENSIONER_Y + 0.3, z))),
         )
 
         x, _, z = site.DRIVE_WEIGHT

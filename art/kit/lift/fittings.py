@@ -110,7 +110,7 @@ def document_holder(lift, **place):
     case += quad(0.11, 0.006, M.grey).at(-0.01, 0.01, 0.031).row(5, (0, -0.022, 0))
     holder = lift.part("manual", case, **place)
     page = polygon([(0.004, -0.04), (0.058, -0.03), (0.058, 0.04), (0.004, 0.03)], M.white)
-    cover = plate(0.21, 0.28, 0.01, M.black) + disc(0.078, 0.006, M.blue, 20).at(0, 0, 0.005)
+    cover = plate(0.21, 0.28, 0.01, M.black) + disc(0.078, 0.001, M.blue, 20).at(0, 0, 0.01)
     cover += page.mirrored("x").at(0, 0, 0.012) + plate(0.05, 0.016, 0.018, M.steel).at(0, 0.125, 0)
     lid = holder.node("lift_manual_lid", cover.at(0, 0.14, 0), at=(0, -0.14, 0.04))
     lift.motion("manual", lid, turn=(100, 0, 0))
