@@ -31,8 +31,8 @@ def common_ride(us):
     pendant = ride.point("up_button").lerp(ride.point("up_button", pendant=1), 0.6)
     door_controls = ride.point("red_door_button").lerp(ride.point("door_switch"), 0.5)
     ride.cameras(
-        CameraInsideElevator2=ride.rider_view(pendant),
-        CameraInsideElevator3=ride.rider_view(door_controls),
+        CameraInsideElevator2=ride.rider_view(pendant, (60, -40)),
+        CameraInsideElevator3=ride.rider_view(door_controls, (90, -40)),
     )
     ride.stand_idle("20_10_idle", "idle")
     ride.hook_on("20_40_attach_anchor point_lift")

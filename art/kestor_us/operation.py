@@ -18,7 +18,7 @@ def build():
 
     down_button = ride.point("down_button")
     ride.cameras(
-        CameraDetachAnchor=View((0.7, 1.6, 1.15), ride.anchor, (0, 70)),
+        CameraDetachAnchor=View((0.52, 1.6, 0.7), ride.anchor, (0, 70)),
         CameraMiddleGallery1=operation.SENDING_VIEW,
         CameraMiddleGallery2=View((0.2, 1.45, 0.12), down_button, (-20, -50)),
     )

@@ -14,7 +14,7 @@ IN_DOORWAY = CAR + Vector((-0.12, 0, 0.14))
 RIDING = CAR + Vector((-0.2, 0, -0.13))  # leaves room for the camera before the worker's face
 SENDING = Vector((0.82, 0, 0.08))  # from where the empty car is sent down
 
-DOOR_VIEW = View((0.22, 1.55, 0.55), (0.05, 1.97, -0.7), (10, 60))
+DOOR_VIEW = View((0.12, 1.6, 0.25), (0.05, 1.97, -0.7), (10, 50))
 GALLERY_VIEW = View((0.95, 1.85, 1.75), (-0.05, 0.9, -0.45), (0, -75))
 ANCHOR_VIEW = View((0.36, 1.62, 0.36), (0.05, 1.97, -0.7), (20, 10))
 SENDING_VIEW = View((-0.2, 1.6, 0.8), (0.5, 1.3, -0.4), (0, -45))

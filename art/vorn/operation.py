@@ -9,6 +9,7 @@ from vorn import lift as vorn
 TO_CAR, TO_FENCE = {0: 1, 2: 0}, {0: 0, 2: 1}
 GATE_VIEW = View((0.35, 1.6, 0.6), (0.2, 1.28, -0.4), (90, 10))
 DOORS_VIEW = View((0.0, 1.55, 0.65), (-0.13, 1.45, -0.5), (0, -40))
+ANCHOR_VIEW = View((0.06, 1.7, 0.3), (0.05, 1.97, -0.7), (20, 40))
 
 # For each gallery: the name of its door for touch and hint, and the clips that open and close it.
 GALLERIES = {
@@ -91,10 +92,10 @@ def _cameras(ride):
         CameraInsideElevator25=DOORS_VIEW,
         CameraInsideElevator28=controls,
         CameraInsideElevator3=ride.rider_view(ride.point("key_switch"), (-110, -60)),
-        CameraDoor2=operation.ANCHOR_VIEW,
+        CameraDoor2=ANCHOR_VIEW,
         CameraInsideElevator35=DOORS_VIEW,
         CameraInsideElevator38=controls,
-        CameraDoor3=operation.ANCHOR_VIEW,
+        CameraDoor3=ANCHOR_VIEW,
         CameraInsideElevator40=GATE_VIEW,
         CameraInsideElevator41=operation.GALLERY_VIEW,
     )
