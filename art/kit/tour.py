@@ -79,7 +79,8 @@ class Tour:
         """The clips that every lift's tour shares: up to the beam, then down to the basement.
 
         `way_out` are views that lead from the last stop to the front of the car. `way_down` are
-        three views from above the car into the basement; the default needs the bottom gallery hidden.
+        three views from above the car into the basement; the default passes through the bottom
+        gallery, which must be hidden.
         """
         over_car = View((0.3, 3.4, -0.2), (0.1, 5, -1.2))
         in_shaft = View((0.3, 6.5, -0.6), (0.1, 10, -1.3))

@@ -79,7 +79,7 @@ def _is_solid(material):
 
 
 def baked(mesh):
-    """The batches of one rigid body, shaded by itself. A building gets a coarser grid than a car."""
+    """The batches of one rigid body, shaded by itself. A large body gets a coarser grid."""
     low, high = mesh.bounds()
     cell = 0.6 if (high - low).length > 4.2 else 0.3
     result = batches(Mesh(_gridded(part, cell) for part in mesh.parts))
