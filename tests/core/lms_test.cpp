@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <QQuickItem>
+#include <QTcpServer>
+#include <QTcpSocket>
+
 #include "core/global.h"
+#include "core/lms/data_manager.h"
 #include "core/lms_session.h"
 
 namespace lift::test {
@@ -53,6 +58,37 @@ TEST(LmsRequests, NeverReachAServerWithAnUntrustedCertificate) {
   EXPECT_THAT(session.lms.Requests(), testing::IsEmpty());
   session.device.Tap("ContinueButton");
   session.Reach("PassCode");
+}
+
+TEST(LmsRequests, ShowTheServersWordsAsPlainText) {
+  // The test LMS cannot choose the words of its status line.
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+  QObject::connect(&server, &QTcpServer::newConnection, [&] {
+    QTcpSocket* socket = server.nextPendingConnection();
+    QObject::connect(socket, &QTcpSocket::readyRead, [socket] {
+      socket->write("HTTP/1.1 500 <i>Call</i> <img src=x>\r\nContent-Length: 0\r\n\r\n");
+    });
+  });
+  LmsSession session;
+  Global::Instance().ConnectionApiUrl =
+      "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/";
+  TheEngine().LoadScene("GetResults");
+  session.Reach("ErrorScene");
+  EXPECT_THAT(session.device.Find("ErrorText").Item()->property("text").toString().toStdString(),
+              EndsWith("500 &lt;i&gt;Call&lt;/i&gt; &lt;img src=x&gt;"));
+}
+
+TEST(StatusLog, IsPostedAsAFormWithoutCredentials) {
+  LmsSession session;
+  session.OpenMenu("anna");
+  Settings::Current().statusLogUrl = session.lms.Url() + "log";
+  Global::Instance().StartRoutine(DataManager::PostData("a&b", true));
+  ASSERT_TRUE(
+      session.device.RunUntil([&] { return session.device.log.Contains("Upload Completed"); }));
+  const TestLms::Request request = session.lms.Requests().back();
+  EXPECT_EQ(request.body, "value=a%26b%20Status%3A%20Finished%20Course%20-%20Haldrix%20KestorL");
+  EXPECT_FALSE(request.headers.contains("authorization"));
 }
 
 struct Fault {

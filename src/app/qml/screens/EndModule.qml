@@ -30,6 +30,7 @@ SidePage {
     Spring {}
     RowLayout {
         objectName: "loadingdata"
+        Layout.bottomMargin: Theme.gap / 2
         spacing: Theme.gap
 
         WaitingSign {

@@ -31,9 +31,7 @@ SidePage {
             font.pixelSize: Theme.smallSize
         }
     }
-    Spring {
-        Layout.topMargin: -parent.spacing
-    }
+    Spring {}
     ActionButton {
         objectName: "ContinueButton"
         captionName: "ContinueText"

@@ -29,19 +29,27 @@ Rectangle {
         height: page.height - y - Theme.padding
         spacing: Theme.padding
 
-        RowLayout {
-            spacing: Theme.padding
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
 
             Picture {
+                id: picture
                 objectName: "introImage"
-                Layout.preferredWidth: Math.min(column.width * (page.width < 900 ? 0.48 : 0.57), 610)
-                Layout.preferredHeight: Layout.preferredWidth * 480 / 848
+                anchors.left: parent.left
+                width: parent.width * (page.width < 900 ? 0.48 : 0.57)
+                height: parent.height
             }
             Prose {
+                id: prose
+                anchors.fill: parent
+                anchors.leftMargin: picture.visible ? picture.width + Theme.padding : 0
                 centred: true
 
                 Paragraph {
                     objectName: "introText"
+                    font.pixelSize: picture.visible ? Theme.leadSize : Theme.titleSize
+                    onContentChanged: prose.scrollToTop()
                 }
             }
         }

@@ -21,7 +21,5 @@ SidePage {
             onClicked: host.send("MainMenu", "OpenModule", modelData)
         }
     }
-    Spring {
-        Layout.topMargin: -parent.spacing
-    }
+    Spring {}
 }

@@ -59,8 +59,14 @@ SidePage {
         Veil {
             objectName: "Loading"
 
-            WaitingSign {
+            Card {
                 anchors.centerIn: parent
+                width: 120
+                height: width
+
+                WaitingSign {
+                    anchors.centerIn: parent
+                }
             }
         },
         WrongLogin {

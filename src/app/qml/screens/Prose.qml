@@ -8,14 +8,19 @@ Card {
     // In a card that is higher than its text, whether the text sits in the middle.
     property bool centred: false
 
+    function scrollToTop() {
+        area.contentY = 0;
+    }
+
     Layout.fillWidth: true
     Layout.fillHeight: true
-    implicitHeight: column.height + 2 * Theme.margin
+    implicitHeight: column.height + 2 * Theme.padding
 
     ScrollArea {
         id: area
         anchors.fill: parent
-        anchors.margins: Theme.margin
+        anchors.margins: Theme.padding
+        anchors.rightMargin: Theme.gap
         contentHeight: column.height
 
         Column {
