@@ -27,7 +27,8 @@ SidePage {
             objectName: "maintext"
         }
     }
-    Spring {}
+    Spring {
+    }
     RowLayout {
         objectName: "loadingdata"
         Layout.bottomMargin: Theme.gap / 2

@@ -31,7 +31,8 @@ SidePage {
             font.pixelSize: Theme.smallSize
         }
     }
-    Spring {}
+    Spring {
+    }
     ActionButton {
         objectName: "ContinueButton"
         captionName: "ContinueText"

@@ -5,7 +5,8 @@ import "../theme"
 SidePage {
     objectName: "Loading"
 
-    Spring {}
+    Spring {
+    }
     WaitingSign {
         Layout.alignment: Qt.AlignHCenter
     }
@@ -16,5 +17,6 @@ SidePage {
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.titleSize
     }
-    Spring {}
+    Spring {
+    }
 }

@@ -15,7 +15,8 @@ SidePage {
 
     objectName: "ChooseLanguage"
 
-    Spring {}
+    Spring {
+    }
     Repeater {
         model: Object.keys(page.languages)
 
@@ -31,7 +32,8 @@ SidePage {
             onClicked: host.send("ChooseLanguage", "SetLanguage", modelData)
         }
     }
-    Spring {}
+    Spring {
+    }
 
     overlays: Caption {
         objectName: "Version"

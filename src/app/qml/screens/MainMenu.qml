@@ -21,5 +21,6 @@ SidePage {
             onClicked: host.send("MainMenu", "OpenModule", modelData)
         }
     }
-    Spring {}
+    Spring {
+    }
 }

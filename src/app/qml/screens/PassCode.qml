@@ -53,7 +53,8 @@ SidePage {
         primary: false
         onClicked: host.send("Passcode", "ForgotPassword")
     }
-    Spring {}
+    Spring {
+    }
 
     overlays: [
         Veil {

@@ -28,7 +28,8 @@ SidePage {
             objectName: "MainText"
         }
     }
-    Spring {}
+    Spring {
+    }
     RowLayout {
         Layout.minimumHeight: Theme.touchSize
         Layout.fillHeight: false
