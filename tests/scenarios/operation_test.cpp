@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "core/states.h"
+#include "engine/material.h"
+#include "playthrough/entrance.h"
+#include "playthrough/trainee.h"
+#include "scenarios/scenario.h"
+
+namespace lift::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A course's operation module, just opened.
+struct Ride {
+  explicit Ride(const std::string& course)
+      : device(OptionsFor(course)), trainee(device, Enter(course), {}) {}
+
+  static Application::Options OptionsFor(const std::string& course) {
+    auto options = Application::Options::Shipped();
+    options.course = CourseSetup::Find(course);
+    return options;
+  }
+  Route Enter(const std::string& course) {
+    const CourseModule& module = *FindModule(*CourseSetup::Find(course), "operation");
+    device.DrawOnlyScreenshots();
+    LogIn(device, "us");
+    OpenModule(device, module);
+    return RouteOf(module);
+  }
+
+  Device device;
+  Trainee trainee;
+};
+
+float HeightOf(const std::string& object) {
+  return TheEngine().FindObject(object)->WorldPosition().y;
+}
+
+TEST(Operation, TheCarLandsLevelAndIsSentDownWithoutItsRider) {
+  struct Case {
+    std::string course, arrived, gallery, carEndsAt;
+  };
+  for (const Case& c : {Case{"kestor", "click_door_switch", "GalleryIntermediate", "Gallery"},
+                        Case{"kestor-us", "click_door_switch", "GalleryIntermediate", "Gallery"},
+                        Case{"pelvor", "click_doors2", "GalleryTop", "Gallery"},
+                        Case{"vorn", "click_doors4", "GalleryTop", "GalleryTop"}}) {
+    SCOPED_TRACE(c.course);
+    Ride ride(c.course);
+    ride.trainee.PlayUntil(c.arrived);
+    EXPECT_NEAR(HeightOf("Car"), HeightOf(c.gallery), 0.01);
+
+    ride.trainee.FinishExercise();
+    ride.device.RunFor(25);
+    EXPECT_NEAR(HeightOf("Car"), HeightOf(c.carEndsAt), 0.01);
+    EXPECT_NEAR(HeightOf("Worker"), HeightOf(c.gallery), 0.01);
+    EXPECT_GT(HeightOf("Main Camera"), HeightOf(c.gallery));
+  }
+}
+
+TEST(Operation, TheVornsReadyLampFollowsTheRide) {
+  Ride ride("vorn");
+  const auto& materials = TheEngine().FindObject("Lamp")->renderer->materials;
+  const Material unlit = *materials.front();
+  // The number of steps done at each change of the lamp, negative where it goes out.
+  std::vector<long> changes;
+  ride.device.afterFrame = [&, wasLit = false]() mutable {
+    const bool lit = materials.front()->emissive.g > unlit.emissive.g;
+    const long done =
+        std::ranges::count(States::Instance().Steps(), true, &States::Exercise::Value);
+    if (lit != std::exchange(wasLit, lit)) changes.push_back(lit ? done : -done);
+  };
+  ride.trainee.FinishExercise();
+  EXPECT_THAT(changes, ElementsAre(7, -8, 8, -10, 17, -18, 18));
+}
+
+TEST(Operation, ThePendantGoesBackAlthoughAWrongStepWasShowingWhenItWasDue) {
+  Ride ride("kestor-us");
+  ride.trainee.PlayUntil("click_up_button1");
+  // The hands lock picking for most of the wait, so the wrong name is handed over directly.
+  TheEngine().FindComponent<Scenario>()->SimCallback("click_red_door_button");
+  ride.device.RunFor(10);
+  EXPECT_FALSE(States::Instance().GetExersiciseValue("click_user_control2"));
+
+  ride.device.Tap("MessageWindow/Button");
+  ride.device.RunFor(2);
+  ride.trainee.FinishExercise();
+  EXPECT_THAT(ride.trainee.Faults(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace lift::test
