@@ -25,7 +25,6 @@ from toolkit import FULL, HALF
 
 _CUT = 0.33  # What lies further to the front of the car is left out.
 _WIRE_TOP = 6
-_GLOVE = ("forearm", "fingers", "index")
 
 
 def without(mesh, unwanted):
@@ -54,8 +53,11 @@ class Trial:
         self.worker.stand((-0.08, 0, 0.1), facing)
         self.worker.clip_hook(LEFT, lift.point("anchor point_lift"))
 
-    def frame(self, time, passed, left=None, moves=(), **pose):
-        """Both panels, with a tick once the test is `passed`. `moves` are arrows in the car."""
+    def frame(self, time, passed, left=None, moves=(), tugs=(), **pose):
+        """Both panels, with a tick once the test is `passed`.
+
+        `moves` and `tugs` are arrows in the car's space, for the left and the right panel.
+        """
         car, device = self.lift.car, self.lift.point("safety_gripping_device")
         with self.scene.posed(("Worker", "trial", time)):
             self.lift.pose(**pose)
@@ -64,9 +66,9 @@ class Trial:
             eye, target = device + Vector((-0.2, -0.02, 0.48)), device + Vector((0, 0.09, 0))
             close = View(car.point(*eye), car.point(*target), fov=62)
             wide = left or picture(self.scene, whole, moves=moves, size=HALF)
-            for node in self.worker.root.walk():  # The rest would hide the device.
-                node.extras["visible"] = any(word in node.name for word in _GLOVE)
-            near = picture(self.scene, close, size=HALF)
+            self.worker.root.remove()  # An arm would hide the device.
+            tugs = [(car.point(*start), car.point(*end)) for start, end in tugs]
+            near = picture(self.scene, close, moves=tugs, size=HALF)
         return side_by_side(wide, verdict(near, True) if passed else near)
 
     def grip_safety_wire(self):
@@ -142,7 +144,9 @@ def _jerk(trial, pull, start):
         tail = hold + Vector((0.12, 0.1, 0.3))
         arrows = [(tail, tail + pull.normalized() * 0.5)] if -0.6 < time - start < 1.5 else []
         turns = keyed({start: 0, start + 0.25: 1.3}, time)
-        return {"red_handle": gripped, "flyweights": turns, "moves": arrows}
+        near = hold + pull * amount + Vector((0.025, -0.02, 0.02))
+        tugs = [(near, near + pull.normalized() * 0.12) for _ in arrows]
+        return {"red_handle": gripped, "flyweights": turns, "moves": arrows, "tugs": tugs}
 
     return state
 
