@@ -12,8 +12,8 @@ constexpr float kPulseSeconds = 3600;
 
 }  // namespace
 
-Cue& Cue::Help(const std::string& textId, Duration delay) {
-  HelpV::Instance().AddHelpText(states_, textId, delay.count());
+Cue& Cue::Help(const std::string& textId, Duration delay, int iconHeight) {
+  HelpV::Instance().AddHelpText(states_, textId, delay.count(), iconHeight);
   return *this;
 }
 

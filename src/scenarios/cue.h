@@ -28,7 +28,7 @@ class Cue {
 
   // Windows
 
-  Cue& Help(const std::string& textId, Duration delay = 0s);
+  Cue& Help(const std::string& textId, Duration delay = 0s, int iconHeight = -1);
   Cue& HideHelp();
   /// Picking is locked until `then` arrives.
   Cue& Dialog(const std::string& textId, Duration delay, const std::string& then);

@@ -6,8 +6,10 @@
 #include "scenarios/kestor/inspection.h"
 #include "scenarios/kestor/operation.h"
 #include "scenarios/pelvor/break_down.h"
+#include "scenarios/pelvor/inspection.h"
 #include "scenarios/pelvor/operation.h"
 #include "scenarios/vorn/break_down.h"
+#include "scenarios/vorn/inspection.h"
 #include "scenarios/vorn/operation.h"
 
 namespace lift {
@@ -24,6 +26,9 @@ void RegisterScenarioScripts(ScriptRegistry& registry) {
   registry.Add<SimKestorComponents>("SimKestorComponents");
   registry.Add<SimKestorComponents_US>("SimKestorComponents_US");
   registry.Add<SimKestorInspection>("SimKestorInspection");
+  registry.Add<SimKestorInspection_US>("SimKestorInspection_US");
+  registry.Add<SimVORNInspection>("SimVORNInspection");
+  registry.Add<SimInspectionV>("SimInspectionV");
 }
 
 }  // namespace lift
