@@ -9,7 +9,7 @@ SidePage {
         objectName: "HeadLineText"
     }
     Repeater {
-        model: ["Introduction", "Components", "Inspection", "Operation", "Emergency", "Installation"]
+        model: "Introduction Components Inspection Operation Emergency Installation".split(" ")
 
         ModuleButton {
             required property string modelData
