@@ -93,11 +93,18 @@ Device::Device(const Application::Options& options) : application(options) {
 }
 
 void Device::RunFrame(float seconds) {
+  const auto start = std::chrono::steady_clock::now();
   application.Step(seconds);
+  lastFrameCost = std::chrono::steady_clock::now() - start;
   if (afterFrame) afterFrame();
 }
 
 void Device::DrawOnlyScreenshots() { new RepaintBlocker(application.Window()); }
+
+void Device::Draw() {
+  QEvent request(QEvent::UpdateRequest);
+  static_cast<QObject&>(application.Window()).event(&request);
+}
 
 ui::Element Device::FindElement(const std::string& path) const {
   ui::Element element = TheEngine().Canvas();

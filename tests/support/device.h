@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -47,7 +48,12 @@ class Device : public Stepper {
   /// From now on the window is drawn for screenshots alone, which makes long runs much faster.
   void DrawOnlyScreenshots();
 
+  /// Draws one frame now, all the same.
+  void Draw();
+
   std::function<void()> afterFrame;
+  /// How long the program took for its last frame, drawing aside.
+  std::chrono::nanoseconds lastFrameCost{};
   LogCapture log;
   Application application;
 

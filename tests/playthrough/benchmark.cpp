@@ -1,0 +1,148 @@
+// Plays modules with real drawing at 1280×720 and prints a line of JSON with the figures of each.
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <algorithm>
+
+#include "app/qt_log.h"
+#include "engine/text.h"
+#include "playthrough/entrance.h"
+#include "playthrough/trainee.h"
+#include "support/platform.h"
+
+namespace lift::test {
+namespace {
+
+/// The logic runs at 60 frames a second; one frame in so many is also drawn.
+constexpr int kFramesPerDrawing = 15;
+/// Tells a child process when it was launched.
+constexpr char kLaunchTime[] = "LIFT_BENCHMARK_LAUNCH_MS";
+
+double Milliseconds(std::chrono::nanoseconds time) {
+  return std::chrono::duration<double, std::milli>(time).count();
+}
+
+double Now() { return Milliseconds(std::chrono::steady_clock::now().time_since_epoch()); }
+
+double Rounded(double value) { return std::round(value * 100) / 100; }
+
+double Percentile(std::vector<double> samples, double share) {
+  std::ranges::sort(samples);
+  return Rounded(samples.at(static_cast<std::size_t>(share * (samples.size() - 1))));
+}
+
+double MemoryInMegabytes(const QString& field) {
+  QFile status("/proc/self/status");
+  status.open(QIODevice::ReadOnly);
+  const QString rest = QString(status.readAll()).section(field + ':', 1);
+  return std::round(rest.section("kB", 0, 0).toDouble() / 1024);
+}
+
+void MeasurePlay(Device& device, const CourseModule& module, QJsonObject& figures) {
+  std::vector<double> logic, frames;
+  SceneView::Statistics most;
+  Trainee trainee(device, RouteOf(module), {});
+  device.afterFrame = [&] {
+    logic.push_back(Milliseconds(device.lastFrameCost));
+    most.meshes = std::max(most.meshes, device.application.Drawn().meshes);
+    most.triangles = std::max(most.triangles, device.application.Drawn().triangles);
+    if (logic.size() % kFramesPerDrawing != 0) return;
+    const double start = Now();
+    device.Draw();
+    frames.push_back(logic.back() + Now() - start);
+  };
+  trainee.FinishExercise();
+  trainee.TakeTest();
+  figures["logic_p99_ms"] = Percentile(logic, 0.99);
+  figures["frame_median_ms"] = Percentile(frames, 0.5);
+  figures["frame_p99_ms"] = Percentile(frames, 0.99);
+  figures["triangles"] = static_cast<int>(most.triangles);
+  figures["meshes_drawn"] = static_cast<int>(most.meshes);
+}
+
+void MeasureReloads(Device& device, int count, QJsonObject& figures) {
+  for (int load = 1; load <= count; ++load) {
+    TheEngine().store.DeleteAll();
+    TheEngine().LoadScene(TheEngine().SceneName());
+    device.RunFor(0.5);
+    device.Draw();
+    if (load % 10 == 0) figures[QString("rss_mb_load_%1").arg(load)] = MemoryInMegabytes("VmRSS");
+  }
+}
+
+QJsonObject Measure(const CourseSetup& course, const CourseModule& module, int reloads) {
+  QJsonObject figures{{"course", QString::fromStdString(course.name)},
+                      {"module", QString::fromStdString(ToLower(module.name))}};
+  auto options = Application::Options::Shipped();
+  options.course = &course;
+  Device device(options);
+  device.DrawOnlyScreenshots();
+  Reach(device, "Language");
+  device.Draw();
+  figures["first_screen_ms"] = std::round(Now() - qEnvironmentVariable(kLaunchTime).toDouble());
+
+  LogIn(device, "us");
+  Reach(device, "MainMenu");
+  device.Tap(module.name);
+  Reach(device, "StartModule");
+  device.Draw();
+  const double pressed = Now();
+  LeaveCard(device, module);
+  device.Draw();
+  figures["scene_load_ms"] = std::round(Now() - pressed);
+
+  MeasurePlay(device, module, figures);
+  MeasureReloads(device, reloads, figures);
+  figures["peak_rss_mb"] = MemoryInMegabytes("VmHWM");
+  return figures;
+}
+
+/// Each module gets a process of its own, so that its start and its memory are its own.
+int LaunchEach(const QStringList& wanted, const QString& reloads) {
+  int launched = 0;
+  for (const CourseSetup& course : CourseSetup::All()) {
+    for (const CourseModule& module : course.modules) {
+      const QStringList names{course.name.c_str(), ToLower(module.name).c_str()};
+      if (module.id == course.IntroductionSceneId() || names.mid(0, wanted.size()) != wanted) continue;
+      qputenv(kLaunchTime, QByteArray::number(Now(), 'f'));
+      const QStringList arguments = names + QStringList{"--reloads", reloads};
+      if (QProcess::execute(QCoreApplication::applicationFilePath(), arguments) != 0) return 1;
+      ++launched;
+    }
+  }
+  if (launched == 0) Log::Error("There is no such course or module");
+  return launched > 0 ? 0 : 2;
+}
+
+int Run(int argc, char** argv) {
+  RouteQtMessagesToLog();
+  UseDisplay(argv);
+  const QGuiApplication application(argc, argv);
+  QCommandLineParser parser;
+  parser.addHelpOption();
+  parser.addPositionalArgument("COURSE MODULE", "By default, all of them", "[COURSE MODULE]");
+  parser.addOption({"reloads", "Then load the scene N times, watching the memory", "N", "0"});
+  parser.process(application);
+  const QStringList names = parser.positionalArguments();
+  if (!qEnvironmentVariableIsSet(kLaunchTime)) return LaunchEach(names, parser.value("reloads"));
+
+  const CourseSetup& course = *CourseSetup::Find(names[0].toStdString());
+  try {
+    const QJsonObject figures = Measure(course, *FindModule(course, names[1].toStdString()),
+                                        parser.value("reloads").toInt());
+    std::puts(QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
+  } catch (const std::runtime_error& failure) {
+    Log::Error(failure.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace lift::test
+
+int main(int argc, char** argv) { return lift::test::Run(argc, argv); }
