@@ -30,7 +30,7 @@ class Pointer : public testing::Test, public test::Device {
 
 TEST_F(Pointer, EachFingerCountsOnceAlthoughQtRepeatsItAsAMouseEvent) {
   TapAt(Vec2(5, 700));
-  TapAt({Vec2(5, 600), Vec2(9, 500)});
+  TapAt(std::vector{Vec2(5, 600), Vec2(9, 500)});
   Drag({Vec2(5, 400), Vec2(50, 400), Vec2(90, 400)});
   EXPECT_THAT(began, ElementsAre(At({5, 700}), At({5, 600}), At({9, 500}), At({5, 400})));
   Step();

@@ -107,7 +107,8 @@ int LaunchEach(const QStringList& wanted, const QString& reloads) {
   for (const CourseSetup& course : CourseSetup::All()) {
     for (const CourseModule& module : course.modules) {
       const QStringList names{course.name.c_str(), ToLower(module.name).c_str()};
-      if (module.id == course.IntroductionSceneId() || names.mid(0, wanted.size()) != wanted) continue;
+      if (module.id == course.IntroductionSceneId() || names.mid(0, wanted.size()) != wanted)
+        continue;
       qputenv(kLaunchTime, QByteArray::number(Now(), 'f'));
       const QStringList arguments = names + QStringList{"--reloads", reloads};
       if (QProcess::execute(QCoreApplication::applicationFilePath(), arguments) != 0) return 1;

@@ -38,7 +38,9 @@ class Interruptions : public testing::Test {
     OpenModule(*device, module);
   }
   Trainee Anna() { return {*device, RouteOf(module), {}}; }
-  bool IsTestOffered() { return device->RunUntil([&] { return device->IsShown("TakeTestWindow"); }, 1); }
+  bool IsTestOffered() {
+    return device->RunUntil([&] { return device->IsShown("TakeTestWindow"); }, 1);
+  }
 
   void ExpectHomeThenAFreshStart() {
     device->Tap("GoToScene");
