@@ -1,0 +1,123 @@
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+
+#include "engine/animation.h"
+#include "engine/camera.h"
+#include "scene/highlight.h"
+#include "scene/scene_bench.h"
+#include "support/device.h"
+#include "support/scratch_folder.h"
+#include "support/small_model.h"
+
+namespace lift::test {
+namespace {
+
+constexpr char kScene[] = R"({
+  "model": "small",
+  "objects": {
+    "Picking": {"ActiveWindows": {}, "MouseOverObject": {}, "ActionOnClick": {}, "Highlight": {}}
+  }
+})";
+
+// Where the tile is before and after its clip, in a window of 640 by 480.
+constexpr Vec2 kStart{210, 225};
+constexpr Vec2 kEnd{430, 130};
+
+class SceneViewTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(device.RunUntilScene("small"));
+    device.Step();
+  }
+  void TearDown() override {
+    EXPECT_THAT(device.log.errors, testing::IsEmpty());
+    EXPECT_THAT(device.log.warnings, testing::Not(testing::Contains(testing::HasSubstr("qrc:"))));
+  }
+
+  Application::Options SmallScene() const {
+    folder.Write("scenes/small.glb", SmallModel());
+    folder.Write("scenes/small.json", kScene);
+    folder.Write("scenes/empty.json", "{}");
+    return {.extraAssetRoots = {folder.Path()}, .windowSize = {640, 480}, .firstScene = "small"};
+  }
+
+  /// Which of red, green and blue are strong in the drawn pixel, such as "rg" for yellow.
+  std::string Hue(Vec2 point) {
+    device.Step();
+    const QColor color = Window().grabWindow().pixelColor(int(point.x), int(point.y));
+    return std::string(color.red() > 100 ? "r" : "") + (color.green() > 100 ? "g" : "") +
+           (color.blue() > 100 ? "b" : "");
+  }
+  QQuickView& Window() const { return device.application.Window(); }
+  static SceneObject& Named(const std::string& name) { return *TheEngine().FindObject(name); }
+
+  ScratchFolder folder;
+  Device device{SmallScene()};
+};
+
+TEST_F(SceneViewTest, AnObjectIsDrawnAndPickedWhereItsClipPutsIt) {
+  auto& scenario = TheEngine().CreateObject("Simulation").AddComponent<Recorder>();
+  States::Instance().PushState(kCallbackKey, "Simulation");
+  ActiveWindows::Instance()->AddActiveWindow("HelpWindow");
+  EXPECT_EQ(Hue(kStart), "r");
+  EXPECT_EQ(Hue(kEnd), "g");
+  EXPECT_EQ(Hue({320, 400}), "b");
+
+  Animation& rail = *Named("Rail").GetComponent<Animation>();
+  rail.Play(*rail.Find("slide"));
+  device.RunFor(1.1);
+  EXPECT_EQ(Hue(kStart), "g");
+  EXPECT_EQ(Hue(kEnd), "r");
+
+  device.TapAt(kStart);
+  EXPECT_THAT(scenario.names, testing::IsEmpty());
+  device.TapAt(kEnd);
+  EXPECT_THAT(scenario.names, testing::ElementsAre("Tile"));
+}
+
+TEST_F(SceneViewTest, ThePictureAgreesWithPickingForATurnedCameraInAnyWindow) {
+  MainCamera()->local = {{-2, 1, 0}, glm::angleAxis(0.3f, glm::normalize(Vec3(1, 1, 0.5)))};
+  for (const Vec2 size : {Vec2(900, 400), Vec2(480, 700)}) {
+    device.Resize(size);
+    const auto hueAt = [&](float x) { return Hue(*WorldToScreen(*MainCamera(), {x, 0.4, 4})); };
+    EXPECT_EQ(hueAt(-0.55f), "r");
+    EXPECT_NE(hueAt(-0.45f), "r");
+  }
+}
+
+TEST_F(SceneViewTest, ShellsPulseAndFadesShowWhatIsBehind) {
+  Highlight::Instance()->AddHighlight({"hint"}, {"hover_tile"}, 1);
+  Highlight::Instance()->UpdateHighlight("hint");
+  device.RunFor(0.6);
+  EXPECT_EQ(Hue(kStart), "gb");
+  device.RunFor(0.6);
+  EXPECT_EQ(Hue(kStart), "r");
+  EXPECT_EQ(device.application.Drawn().meshes, 2);
+
+  Named("Tile").renderer->SetColor({1, 1, 0, 0.5});
+  EXPECT_EQ(Hue(kStart), "rg");
+}
+
+TEST_F(SceneViewTest, ASceneAtRestIsNotRepainted) {
+  QSignalSpy frames(&Window(), &QQuickWindow::frameSwapped);
+  const auto repaints = [&] {
+    device.Step();
+    return frames.wait(200);
+  };
+  EXPECT_TRUE(device.RunUntil([&] { return !repaints(); }, 0.2));
+  EXPECT_FALSE(repaints());
+}
+
+TEST_F(SceneViewTest, TheViewGoesWithItsScene) {
+  const QQuickItem& stage = *ui::Element(Window().rootObject()).Get("Stage").Item();
+  EXPECT_EQ(Hue(kStart), "r");
+  TheEngine().LoadScene("empty");
+  EXPECT_NE(Hue(kStart), "r");
+  EXPECT_TRUE(stage.childItems().isEmpty());
+  TheEngine().LoadScene("small");
+  EXPECT_EQ(Hue(kStart), "r");
+}
+
+}  // namespace
+}  // namespace lift::test
