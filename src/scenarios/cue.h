@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ using namespace std::chrono_literals;
 class Cue {
  public:
   explicit Cue(StateNames states) : states_(std::move(states)) {}
+
+  enum class Content { Text, Question, Picture, Video, Object, Clip };
+  /// When set, hears of all content that rows name, also of rows that few trainees ever set off.
+  static inline std::function<void(Content, const std::string&)> onContentNamed;
 
   // Windows
 
@@ -110,6 +115,7 @@ class Cue {
   /// For an additive or the fade-back player.
   template <class Player>
   Cue& Play(const std::string& clip, const Playing& how) {
+    if (clip != "false") Names(Content::Clip, {clip});
     return Clip<Player>(clip, how.delay.count(), how.speed, how.enabled);
   }
   template <class Player>
@@ -147,6 +153,8 @@ class Cue {
   }
 
  private:
+  static void Names(Content kind, const std::vector<std::string>& names);
+
   StateNames states_;
 };
 

@@ -187,6 +187,17 @@ TEST(LmsUpload, IsTriedAgainEveryFiveSeconds) {
   EXPECT_EQ(TheEngine().SceneName(), "MainMenu");
 }
 
+TEST(LmsUpload, OfAFailIsGivenUpOnceTheTestWasPassed) {
+  LmsSession session;
+  session.OpenMenu("anna");
+  session.lms.Play(Endpoint::Result, {{500}});
+  Global::Instance().updateScore(1, 42, 0);
+  ASSERT_TRUE(session.device.RunUntil([&] { return session.device.log.Contains("Code: 500"); }));
+  Global::Instance().updateScore(1, 42, kScorePassed);
+  ASSERT_TRUE(session.device.RunUntil([] { return !Global::Instance().SendingResults; }));
+  EXPECT_THAT(session.lms.Uploads(), ElementsAre(Upload{"anna", 42, 3}));
+}
+
 TEST(LmsUpload, KeepsTheEndScreenWaitingUntilOverlappingOnesAreThrough) {
   LmsSession session;
   Device& device = session.device;

@@ -116,6 +116,7 @@ Routine UploadData(int cat, int id, int lessonID) {
   const std::string credentials = global.UserCredentials;
   const std::string body =
       JsonLessonCollection::FromTree(global.categoryCollection, lessonID).ToJson();
+  const bool isFail = global.GetScore(id) <= 0;
   global.BeginUpload();
 
   int status = -1;
@@ -131,6 +132,11 @@ Routine UploadData(int cat, int id, int lessonID) {
       co_return;
     }
     co_await Seconds(kRetryDelay);
+    // The test may have been retaken meanwhile; a late fail must not replace that pass.
+    if (isFail && global.LoginSerial() == login && global.GetScore(id) > 0) {
+      global.EndUpload(true);
+      co_return;
+    }
   }
 
   global.EndUpload(false);
