@@ -6,7 +6,7 @@
 
 #include "core/global.h"
 #include "core/lms/data_manager.h"
-#include "core/lms_session.h"
+#include "support/lms_session.h"
 
 namespace lift::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/global.h"
 #include "core/lms/lessons.h"
-#include "core/lms_session.h"
+#include "support/lms_session.h"
 
 namespace lift::test {
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "core/global.h"
-#include "core/lms_session.h"
 #include "core/scene_loader.h"
 #include "core/text_util.h"
 #include "engine/text.h"
+#include "support/lms_session.h"
 
 namespace lift::test {
 namespace {

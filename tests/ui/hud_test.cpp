@@ -10,6 +10,7 @@ namespace {
 class Recorder : public Component {
  public:
   Recorder() {
+    Receive("Clicked", &Recorder::Take);
     Receive("SimCallback", &Recorder::Take);
     Receive("SimCallbackHeld", &Recorder::TakeHeld);
   }
@@ -41,8 +42,8 @@ void HudTest::Load(const std::string& scene) {
   device.Step();
 }
 
-void HudTest::WriteQuestions(const std::string& name,
-                             const std::vector<std::string>& questions) const {
+void WriteQuestions(const ScratchFolder& assets, const std::string& name,
+                    const std::vector<std::string>& questions) {
   std::string xml = "<questions>";
   for (const std::string& question : questions) xml += "<question>" + question + "</question>";
   assets.Write("questions/" + name + ".xml", xml + "</questions>");

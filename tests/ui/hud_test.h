@@ -17,8 +17,6 @@ class HudTest : public testing::Test {
 
   /// Loads the scene afresh.
   void Load(const std::string& scene = "bare_hud");
-  /// Writes a bank or pool from the contents of its `question` elements.
-  void WriteQuestions(const std::string& name, const std::vector<std::string>& questions) const;
   /// The item's place on the canvas.
   Vec2 PlaceOf(const std::string& path) const;
 
@@ -28,6 +26,10 @@ class HudTest : public testing::Test {
   /// What the callback object got; a name that must not be lost has "!" in front.
   std::vector<std::string> sent;
 };
+
+/// Writes a bank or pool from the contents of its `question` elements.
+void WriteQuestions(const ScratchFolder& assets, const std::string& name,
+                    const std::vector<std::string>& questions);
 
 /// A question with that text and three answers, for `WriteQuestions`.
 std::string QuestionXml(const std::string& text, int correct);

@@ -131,7 +131,7 @@ TEST_P(Layout, EveryWindowFitsAndLeavesTheCornerButtonsFree) {
   for (const std::string tag : {"answer1>", "answer2>", "answer3>", "answer4>"}) {
     question += "<" + tag + answer + "</" + tag;
   }
-  WriteQuestions(InRunLanguage("pool"), std::vector(10, question));
+  WriteQuestions(assets, InRunLanguage("pool"), std::vector(10, question));
   TestWindow::Instance()->StartTest("pool");
   for (int i = 0; i < 10; ++i) {
     device.Tap("TestWindow/ToggleButton4");

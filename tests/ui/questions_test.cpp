@@ -18,15 +18,16 @@ using Knowledge = HudTest;
 
 TEST_F(Knowledge, AMalformedQuestionIsSkippedWhole) {
   const std::string answers = "<answer1>A</answer1><answer2>B</answer2>";
-  WriteQuestions("bank", {
-      "<id>bad</id>" + answers + "<correct>1</correct>",
-      "<id>bad</id><text>T</text><answer1>A</answer1><correct>1</correct>",
-      "<id>bad</id><text>T</text>" + answers,
-      "<id>bad</id><text>T</text>" + answers + "<correct>3</correct>",
-      "<id>bad</id><text>T</text>" + answers + "<correct>5</correct>",
-      "<id>bad</id><text>T</text>" + answers + "<correct>1x</correct>",
-      "<text>T</text>" + answers + "<correct>1</correct>",
-      "<id>good</id><text>&lt;T</text>" + answers + "<answer4>D</answer4><correct> 4 </correct>"});
+  WriteQuestions(
+      assets, "bank",
+      {"<id>bad</id>" + answers + "<correct>1</correct>",
+       "<id>bad</id><text>T</text><answer1>A</answer1><correct>1</correct>",
+       "<id>bad</id><text>T</text>" + answers,
+       "<id>bad</id><text>T</text>" + answers + "<correct>3</correct>",
+       "<id>bad</id><text>T</text>" + answers + "<correct>5</correct>",
+       "<id>bad</id><text>T</text>" + answers + "<correct>1x</correct>",
+       "<text>T</text>" + answers + "<correct>1</correct>",
+       "<id>good</id><text>&lt;T</text>" + answers + "<answer4>D</answer4><correct> 4 </correct>"});
   KnowledgeCheck& bank = KnowledgeCheck::Instance();
   bank.loadQuestions("bank");
 
@@ -42,7 +43,9 @@ TEST_F(Knowledge, AWrongAnswerIsMarkedBeforeTheRightOneAndTheNextQuestionStartsC
   KnowledgeTest& window = *KnowledgeTest::Instance();
   window.AddQuestion({"a", "b"}, "Two", "A", "B", "", "", 2, "Answered", 1);
   window.AddQuestion({"b"}, "Four", "A", "B", "C", "D", 1, "AnsweredAgain", 0);
-  const auto shown = [&](const std::string& part) { return device.IsShown("KnowledgeTest/" + part); };
+  const auto shown = [&](const std::string& part) {
+    return device.IsShown("KnowledgeTest/" + part);
+  };
 
   window.UpdateQuestions("a");
   device.RunFor(1.3);
@@ -82,8 +85,9 @@ class ModuleTest : public HudTest {
   /// Takes the test on a pool of that size, right at first; returns the questions asked.
   std::vector<std::string> Take(int poolSize, int right, unsigned seed = 1) {
     std::vector<std::string> pool, asked;
-    for (int i = 0; i < poolSize; ++i) pool.push_back(QuestionXml("Q" + std::to_string(i), 1 + i % 2));
-    WriteQuestions("pool", pool);
+    for (int i = 0; i < poolSize; ++i)
+      pool.push_back(QuestionXml("Q" + std::to_string(i), 1 + i % 2));
+    WriteQuestions(assets, "pool", pool);
     Load();
     TestWindow& window = *TestWindow::Instance();
     window.SetSeed(seed);
@@ -103,7 +107,8 @@ TEST_F(ModuleTest, ScoresWhatItAskedAndPassesAtSeventyPercent) {
   const struct {
     int pool, right, asked;
     const char* result;
-  } cases[] = {{14, 7, 10, "green>70%"}, {14, 6, 10, "red>60%"}, {10, 10, 10, "green>100%"}, {3, 3, 3, "green>100%"}, {3, 2, 3, "red>66%"}, {7, 5, 7, "green>71%"}};
+  } cases[] = {{14, 7, 10, "green>70%"}, {14, 6, 10, "red>60%"}, {10, 10, 10, "green>100%"},
+               {3, 3, 3, "green>100%"},  {3, 2, 3, "red>66%"},   {7, 5, 7, "green>71%"}};
   for (const auto& [pool, right, count, result] : cases) {
     SCOPED_TRACE(result);
     const auto asked = Take(pool, right);
@@ -143,7 +148,7 @@ TEST_F(ModuleTest, LeadsBackWhenFailedOrOffline) {
 }
 
 TEST_F(ModuleTest, ReadsThePoolOfTheLanguageAndRevealsAnswersInDebugMode) {
-  WriteQuestions("pool_de", {QuestionXml("&lt;b&gt;Frage&lt;/b&gt;", 2)});
+  WriteQuestions(assets, "pool_de", {QuestionXml("&lt;b&gt;Frage&lt;/b&gt;", 2)});
   Global::Instance().Language = "de";
   Global::Instance().DebugEnabled = true;
   TestWindow::Instance()->StartTest("pool");

@@ -28,10 +28,13 @@ class VideoServer {
       if (mood == Mood::NotFound) {
         response.status = 404;
       } else {
-        response.set_content(mood == Mood::Corrupt ? std::string(video_.rbegin(), video_.rend()) : video_, "video/mp4");
+        response.set_content(
+            mood == Mood::Corrupt ? std::string(video_.rbegin(), video_.rend()) : video_,
+            "video/mp4");
       }
     });
-    Settings::Current().videoBaseUrl = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1")) + "/";
+    Settings::Current().videoBaseUrl =
+        "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1")) + "/";
     thread_ = std::jthread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::yield();
   }
@@ -59,12 +62,14 @@ class Revision : public HudTest {
   /// Opens three pages, of which the second is a video, in German.
   void Open() {
     Global::Instance().Language = "de";
-    RevisionBox::Instance().AddRevision("a", {"<b>Wire &amp; drum</b>\nBody\nMore", "", "Last"}, {"wide"}, {"", "bars"}, 1, "Revised");
+    RevisionBox::Instance().AddRevision("a", {"<b>Wire &amp; drum</b>\nBody\nMore", "", "Last"},
+                                        {"wide"}, {"", "bars"}, 1, "Revised");
     RevisionBox::Instance().UpdateRevision(false, "a");
     ASSERT_TRUE(device.RunUntil([&] { return device.CanTap("RightButton"); }));
   }
   bool Plays() {
-    return device.RunUntil([&] { return device.IsShown("videoImage") && device.CanTap("RightButton"); }, 20);
+    return device.RunUntil(
+        [&] { return device.IsShown("videoImage") && device.CanTap("RightButton"); }, 20);
   }
 };
 
@@ -130,7 +135,9 @@ TEST_P(FailingVideo, KeepsOfferingAnotherTryAndTheWayHome) {
       EXPECT_FALSE(device.IsShown("VideoErrorWindow"));
     }
     ASSERT_TRUE(device.RunUntil([&] { return device.CanTap("RetryButton"); }, 14));
-    EXPECT_EQ(device.TextOf("VideoErrorText").ends_with("\n\nTimeout while waiting for video to load..."), GetParam() == VideoServer::Mood::Stalling);
+    EXPECT_EQ(
+        device.TextOf("VideoErrorText").ends_with("\n\nTimeout while waiting for video to load..."),
+        GetParam() == VideoServer::Mood::Stalling);
     EXPECT_FALSE(device.CanTap("RightButton") || device.IsShown("LoadingText"));
     EXPECT_TRUE(device.CanTap("GoToScene"));
     EXPECT_FALSE(TheEngine().IsWaitingForOutsideWork());
@@ -141,7 +148,9 @@ TEST_P(FailingVideo, KeepsOfferingAnotherTryAndTheWayHome) {
   EXPECT_FALSE(device.IsShown("VideoErrorWindow"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Server, FailingVideo, testing::Values(VideoServer::Mood::NotFound, VideoServer::Mood::Corrupt, VideoServer::Mood::Stalling));
+INSTANTIATE_TEST_SUITE_P(Server, FailingVideo,
+                         testing::Values(VideoServer::Mood::NotFound, VideoServer::Mood::Corrupt,
+                                         VideoServer::Mood::Stalling));
 
 }  // namespace
 }  // namespace lift::test

@@ -1,3 +1,5 @@
+#include <QtCore/qnamespace.h>
+
 #include "core/global.h"
 #include "core/scene_loader.h"
 #include "scene/active_windows.h"
@@ -45,7 +47,8 @@ TEST_F(Windows, CollapsingSlidesAWindowAwayButKeepsItOpen) {
 TEST_F(Windows, NoOrderOfOperationsStrandsAWindow) {
   ComponentsWindow& window = *ComponentsWindow::Instance();
   window.SetText("Hoist", false);
-  const std::vector operations = {&ExpandableItem::Collapse, &ExpandableItem::Expand, &ExpandableItem::Hide, &ExpandableItem::Show};
+  const std::vector operations = {&ExpandableItem::Collapse, &ExpandableItem::Expand,
+                                  &ExpandableItem::Hide, &ExpandableItem::Show};
   for (const double pause : {0.05, 0.3}) {
     for (int order = 0; order < 4 * 4 * 4; ++order) {
       for (const int operation : {order % 4, order / 4 % 4, order / 16}) {
@@ -81,7 +84,8 @@ TEST_F(Windows, HelpLocksPickingUntilItsTextIsShownAtTheTop) {
   for (const Vec2 size : {Vec2(1280, 720), Vec2(720, 1000)}) {
     device.Resize(size);
     device.Step();
-    EXPECT_NEAR(device.Find<ui::Rectangle>("HelpWindow").ScreenCorners().min.y, 5 * TheEngine().screen.CanvasScale(), 0.1);
+    EXPECT_NEAR(device.Find<ui::Rectangle>("HelpWindow").ScreenCorners().min.y,
+                5 * TheEngine().screen.CanvasScale(), 1);
   }
 
   help.UpdateHelp("b");

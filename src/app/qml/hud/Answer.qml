@@ -25,7 +25,7 @@ T.AbstractButton {
         radius: Theme.radius
         color: answer.checked || answer.down ? Theme.accentTint : Theme.paper
         border.color: answer.checked ? Theme.accent : Theme.line
-        border.width: answer.checked ? 2 : 1
+        border.width: answer.checked ? 2.5 : 1.5
     }
     Rectangle {
         id: check

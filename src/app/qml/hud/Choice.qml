@@ -22,7 +22,7 @@ T.AbstractButton {
         radius: Theme.radius
         color: choice.down ? Theme.accentTint : Theme.paper
         border.color: choice.down ? Theme.accent : Theme.mutedInk
-        border.width: choice.down ? 3 : 1
+        border.width: choice.down ? 3 : 1.5
     }
     Picture {
         id: picture

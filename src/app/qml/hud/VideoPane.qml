@@ -10,6 +10,7 @@ Rectangle {
     VideoOutput {
         objectName: "videoImage"
         anchors.fill: parent
+        visible: false
     }
     Caption {
         objectName: "LoadingText"

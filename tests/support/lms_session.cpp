@@ -1,4 +1,4 @@
-#include "core/lms_session.h"
+#include "support/lms_session.h"
 
 #include <stdexcept>
 
