@@ -98,7 +98,7 @@ def build():
         TrapKey=controls,
         ManualDescentHook=in_car((-0.02, 1.52, -0.16), lift.point("anchor point_lift"), (0, 20)),
         DoorLocking=in_car((-0.22, 1.62, -0.14), lift.point("guard_locking_switch"), (0, 40)),
-        Door=in_car((-0.1, 1.5, 2.1), (-0.13, 1.35, 0.38)),
+        Door=in_car((0.05, 1.5, 1.55), (-0.13, 1.4, 0.38)),
         OutsideLift=views.BESIDE_CAR,
         FirstPerson=views.BESIDE_CLIMBER,
         Obstacle=views.TOP_GALLERY,

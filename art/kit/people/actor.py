@@ -39,7 +39,7 @@ def at_ease(side):
 
 
 def straight_ahead(frames):
-    return frames["chest"] @ Vector((0, 0.5, 3))
+    return frames["chest"] @ Vector((0, 0.56, 1.2))
 
 
 def bearing(start, end):
@@ -178,7 +178,11 @@ class Actor(Puppet):
         self.move(seconds, targets, arcs, steady)
 
     def _move_hand(self, side, seconds, targets):
-        outwards = heading(self.pose["facing"]) @ Vector((side * 0.04, 0, 0.04))
+        # A hand that rises or falls far swings wide of its shoulder, or the elbow would flip.
+        frames = self.frames()
+        start, end = (resolve(pose["hand", side], frames) for pose in (self.pose, targets))
+        swing = 0.04 + 0.4 * max(0, abs(end.y - start.y) - 0.35)
+        outwards = heading(self.pose["facing"]) @ Vector((side * 0.04, 0, swing))
         self.act(seconds, targets, {("hand", side): outwards})
 
     def _resting_hand(self, side):

@@ -8,7 +8,7 @@ from math import sqrt
 from mathutils import Matrix, Vector
 
 from .. import site
-from .skeleton import UP, hanging, place
+from .skeleton import UP, hanging, heading, place
 
 CHEST_RING = Vector((0, 0.27, 0.15))  # on the chest, as is ABSORBER_END
 ABSORBER_END = Vector((0, 0.1, 0.165))
@@ -43,7 +43,9 @@ def stowed_slider(frames):
 
 
 def held_slider(side):
-    return lambda frames: place(frames["grip", side].translation, frames["chest"].to_quaternion())
+    """Turned half-way from facing the climber's front to facing the climber."""
+    turn = heading(side * 90)
+    return lambda frames: place(frames["grip", side].translation, frames["chest"].to_3x3() @ turn)
 
 
 def slider_on_rail(frames):

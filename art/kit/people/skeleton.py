@@ -97,7 +97,7 @@ def solve(pose):
     frames = solve_trunk(pose)
     neck = frames["chest"] @ place(UP * NECK)
     gaze = neck.inverted() @ resolve(pose["gaze"], frames) - UP * 0.14
-    turn = max(-1.1, min(1.1, atan2(gaze.x, abs(gaze.z))))
+    turn = max(-1.1, min(1.1, atan2(gaze.x, hypot(gaze.z, 0.25))))
     nod = max(-0.6, min(0.6, -0.7 * atan2(gaze.y, hypot(gaze.x, gaze.z))))
     frames["head"] = neck @ place((0, 0, 0), Euler((nod, turn, 0), "XYZ"))
     for side in SIDES:

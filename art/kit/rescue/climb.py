@@ -1,7 +1,8 @@
 """The rescue climb from the car to the top gallery and back, one method a clip.
 
-The worker is on a hook or the slider at every moment, except behind the closed swing gate. A clip
-is over before the module can ask for the next.
+The worker is on a hook or the slider at every moment, except behind the closed swing gate. The left
+hand holds on and the right, which is nearer the camera, works. A clip is over before the module
+can ask for the next.
 """
 
 from kit import site
@@ -20,9 +21,9 @@ LOW_ANCHOR, HIGH_ANCHOR = ladder_anchor(CAR + 1.5), ladder_anchor(CAR + 1.8)
 TOP_ANCHOR = ladder_anchor(TOP + 1.6)
 RUNGS = round((TOP - CAR) / site.RUNG_PITCH)
 
-DOORWAY = (-0.17, CAR, site.CAR_FRONT - 0.13)
-SILL = (-0.24, CAR, site.CAR_FRONT)
-DOOR_POST = (0.18, CAR + 1.15, site.CAR_FRONT)
+DOORWAY = (-0.17, CAR, site.CAR_FRONT - 0.1)
+SILL = (-0.22, CAR, site.CAR_FRONT - 0.02)
+DOOR_POST = (0.18, CAR + 1.62, site.CAR_FRONT + 0.02)
 WELL_EDGE = (site.LADDER_X + 0.03, TOP, site.LADDER_WELL.z1 + 0.12)
 PAST_GATE = (-0.48, TOP, 0.62)
 BY_TOP_ANCHOR = (-0.43, TOP, 0.12)
@@ -55,11 +56,12 @@ class Climb:
             self.go_to_doorway()
             self.worker.look_at(LOW_ANCHOR)
 
-    def hook_on_from_car(self, name, side, seconds=4.5):
+    def hook_on_from_car(self, name, side, seconds=5.5):
         with self.worker.clip(name, seconds):
             self.go_to_doorway()
             self.worker.grip(LEFT, DOOR_POST)
             self.worker.take_hook(side, RIGHT)
+            self.worker.hold_close(RIGHT)
             self.worker.bow(24, 0.12)
             self.worker.hang_hook(side, LOW_ANCHOR, RIGHT)
             self.worker.bow(0)
@@ -68,15 +70,15 @@ class Climb:
         """Takes the hook off the car, for the ladder or the harness, and steps across."""
         with self.worker.clip(name, seconds):
             self.worker.release()
-            self.worker.turn(-60)
-            (self.worker.take_hook if keep_hook else self.worker.stow_hook)(self.side)
-            if keep_hook:
-                self.worker.hold_close(self.side)
             self.worker.walk_to(SILL, -175)
-            self.worker.grip(RIGHT, DOOR_POST)
+            if keep_hook:
+                self.worker.take_hook(self.side, RIGHT)
+                self.worker.hold_close(RIGHT)
+            else:
+                self.worker.stow_hook(self.side, RIGHT)
             self.worker.step_onto_ladder(CAR)
             if keep_hook:
-                self.worker.hang_hook(self.side, HIGH_ANCHOR)
+                self.worker.hang_hook(self.side, HIGH_ANCHOR, RIGHT)
 
     def hook_on(self, name, side, anchor):
         with self.worker.clip(name, 2.9):
@@ -152,16 +154,11 @@ class Climb:
     def enter_car(self, name, seconds, hook_on):
         """Steps across with the car's hook in hand and, if `hook_on`, clips it on."""
         with self.worker.clip(name, seconds):
-            if self.side == LEFT:
-                self.worker.take_hook(LEFT)
+            self.worker.take_hook(self.side, RIGHT)
             self.worker.step_off_ladder(SILL)
-            self.worker.walk_to(DOORWAY, 150)
-            if self.side == RIGHT:
-                self.worker.take_hook(RIGHT)
+            self.worker.hold_close(RIGHT)
             if hook_on:
                 self._hook_on_in_car()
-            else:
-                self.worker.hold_close(self.side)
 
     def hook_on_in_car(self, name):
         with self.worker.clip(name, 3.6):
@@ -191,7 +188,9 @@ class Climb:
         self.worker.show(False, lanyard=self.side)
 
     def _hook_on_in_car(self):
-        self.worker.hang_hook(self.side, self.car_anchor)
-        self.worker.turn(70)  # the way round that does not wind the lanyards
+        self.worker.hang_hook(self.side, self.car_anchor, RIGHT)
+        self.worker.walk_to(
+            DOORWAY, -85
+        )  # by way of the ladder, so that no lanyard winds round the body
         self.go_to_doorway()
         self.worker.grip(LEFT, DOOR_POST)
