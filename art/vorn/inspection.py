@@ -4,7 +4,7 @@ from kit import site
 from kit.inspection import cast
 from kit.inspection.stage import GALLERY_VIEW, OVERLOOK, Stage
 from kit.people import COLLEAGUE, LEFT, RIGHT, Performer
-from toolkit import Vector, View, ease
+from toolkit import M, Vector, View, ease
 from vorn import lift as vorn_lift
 
 # High enough for the bottom frame to show over the shut gallery door's kick plate.
@@ -25,7 +25,7 @@ def _views(stage):
             "CameraBoltWire": view((0.3, 0.1, 1.15), point("bolts_bottom"), (0, 40)),
             "CameraEngine": view((0.25, 1.9, 1.6), point("engine_window")),
             "CameraBoltWire2": view((-0.95, 2.2, 0.17), (-0.56, 2.3, 0)),
-            "CameraGuideWire": view((-0.76, 1.4, 1.0), (-0.56, 1.0, 0), (40, -40)),
+            "CameraGuideWire": view((-0.97, 1.4, 0.95), (-0.56, 1.0, 0), (40, -40)),
             "CameraMainOverloook2": OVERLOOK,
             "CameraMainSwitchSide": GALLERY_VIEW,
             "CameraSideLift": View((0, 0.8, 0.75), (0, 0.3, site.CAR_FRONT)),
@@ -80,17 +80,22 @@ def _lift_clips(stage):
     move("100_290_emergency_stop_reset2", "emergency_stop2", {0: 0, 0.3: 1, 1.6: 1, 1.8: 0})
     # The ascent is over before the emergency stop can be pressed, which could not halt a clip.
     for clip, button, start, end in (
-        ("100_270_auto_up", "auto_up", 0, 0.9),
-        ("100_300_auto_down", "auto_down", 0.9, 0),
+        ("100_270_auto_up", "auto_up", 0, 0.7),
+        ("100_300_auto_down", "auto_down", 0.7, 0),
     ):
         move(clip, button, {0: 0, 0.3: 1, 0.6: 0})
-        move(clip, "travel", {0.2: start, 3.2: end}, ease=False)
+        move(clip, "travel", {0.2: start, 2.5: end}, ease=False)
 
 
 def _gallery_clips(stage):
     move = stage.installation.move
     move(stage.gallery_clip("idle"), "gate", [(0, 0), (1, 0)]).wrap = "loop"
     move(stage.gallery_clip("100_150_main_switch"), "main_switch", [(0, 0), (0.8, 1), (3.3, 1)])
+    lens = stage.installation.lamp
+    lit = lens.parent.node(
+        "MainSwitchLit", lens.mesh.scaled(1.05).painted(M.lamp_green), lens.position, scale=0.01
+    )
+    stage.gallery_clip("100_150_main_switch").resize(lit, {0.7: 0.01, 0.8: 1})
     move(stage.gallery_clip("open_close"), "gate", [(0, 0), (1.2, 1), (3.2, 1), (4.4, 0)])
 
 

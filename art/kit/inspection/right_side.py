@@ -20,7 +20,7 @@ def _views(stage, button):
     stage.markers(
         {
             "CameraApprovalSticker": view((0.2, 1.75, 1.05), point("approval_sticker")),
-            "CameraBoltWire": view((0.64, 0.08, 1.25), point("bolts_bottom"), (-60, 5)),
+            "CameraBoltWire": view((0.64, 0.02, 1.2), point("bolts_bottom"), (-60, 32)),
             "CameraBoltWire2": view((0.98, 0.26, 0.22), (0.56, 0.35, 0)),
             "CameraGuideWire": view((1.2, 1.7, 0.95), (0.6, 1.25, 0), (-70, -40)),
             "CameraMainOverloook": OVERLOOK,

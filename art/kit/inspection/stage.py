@@ -21,13 +21,14 @@ _LADDER_VIEWS = {
 }
 OVERLOOK = View((-1.4, 1.7, 1.4), (-0.75, 1.3, -0.5), at=(0, -30))
 
-# Zoom marker, part, and the camera's offset from the part.
+# Zoom marker, what it looks at, and the camera's offset from that.
+_LEFT, _RIGHT = site.GUIDE_WIRE_LEFT, site.GUIDE_WIRE_RIGHT
 _BASEMENT_ZOOMS = (
-    ("ZoomTensionSystem", "tension_system", (0.5, 0.15, 0.65)),
-    ("ZoomCoil", "coil", (-0.15, 0.08, 0.6)),
-    ("ZoomSuspension", "spring_in_suspension", (-0.1, 0.15, 0.7)),
-    ("ZoomContraWeight", "contra_weight", (-0.3, 0.0, 1.0)),
-    ("ZoomBucket", "cable_bucket", (-0.25, 0.75, 0.5)),
+    ("ZoomTensionSystem", (_LEFT[0], site.TENSIONER_Y, _LEFT[1]), (0.15, 0.1, 0.75)),
+    ("ZoomCoil", (_RIGHT[0] + 0.12, site.COIL_Y, _RIGHT[1]), (-0.1, 0.08, 0.55)),
+    ("ZoomSuspension", site.SAFETY_SPRING, (-0.1, 0.15, 0.7)),
+    ("ZoomContraWeight", site.DRIVE_WEIGHT, (-0.2, 0.1, 0.8)),
+    ("ZoomBucket", site.CABLE_BUCKET, (-0.2, 0.7, 0.42)),
 )
 
 
@@ -100,7 +101,8 @@ class Stage:
         # These are too slim for a finger, so their colliders are wider than they are.
         basement.click("click_spring_in_suspension", size=(0.25, 0.75, 0.14), at=site.SAFETY_SPRING)
         basement.click("click_contra_weight", size=(0.25, 0.55, 0.18), at=site.DRIVE_WEIGHT)
-        for name, part, offset in _BASEMENT_ZOOMS:
-            installation.hover(part)
-            target = site.SAFETY_SPRING if "spring" in part else installation.point(part)
+        installation.hover(
+            "tension_system", "coil", "cable_bucket", "spring_in_suspension", "contra_weight"
+        )
+        for name, target, offset in _BASEMENT_ZOOMS:
             self.zoom(name, View(Vector(target) + Vector(offset), target))
