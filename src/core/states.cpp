@@ -144,8 +144,8 @@ void States::ClearStates() {
 void States::DebugState() const { Log::Info("Debug States: \n" + recorded_); }
 
 void States::calculateCompletedSteps() {
-  CompletedString = std::to_string(std::ranges::count(steps_, true, &Exercise::Value)) + " " +
-                    Localised("one_ten") + " " + std::to_string(steps_.size());
+  const auto done = std::ranges::count(steps_, true, &Exercise::Value);
+  CompletedString = CountText(static_cast<int>(done), static_cast<int>(steps_.size()));
 }
 
 }  // namespace lift

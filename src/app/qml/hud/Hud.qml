@@ -6,8 +6,10 @@ import "../theme"
 Item {
     objectName: "Canvas"
 
-    HelpImage {}
-    HelpWindow {}
+    HelpImage {
+    }
+    HelpWindow {
+    }
 
     // Left of centre, which leaves the right half of the screen to the component.
     Item {
@@ -15,15 +17,22 @@ Item {
         width: parent.width
         height: parent.height
 
-        ComponentsWindow {}
+        ComponentsWindow {
+        }
     }
 
-    InfoWindow {}
-    RevisionBox {}
-    KnowledgeTest {}
-    ClickIcon {}
-    MessageWindow {}
-    TakeTestWindow {}
+    InfoWindow {
+    }
+    RevisionBox {
+    }
+    KnowledgeTest {
+    }
+    ClickIcon {
+    }
+    MessageWindow {
+    }
+    TakeTestWindow {
+    }
 
     Item {
         anchors.fill: parent
@@ -60,5 +69,6 @@ Item {
         }
     }
 
-    TestWindow {}
+    TestWindow {
+    }
 }
