@@ -33,7 +33,7 @@ def _round_the_car(tour):
 
     # The door shuts behind the camera, which then follows the pin, the top section and the button.
     entering = on_car((0, 1.55, 0.1), (0.4, 1.4, 0.1))
-    pin = on_car((0.1, 1.55, -0.2), (0, 1.3, 0.36))
+    pin = on_car((0, 1.55, -0.15), (0, 1.3, 0.36))
     over_door = on_car((-0.1, 1.5, 0.6), (-0.6, 1.35, 0.6))
     door = on_car((-0.35, 1.55, 1.85), (-0.25, 1.5, 0.4))
     way_in = (0.6, right_side), (1.2, corner), (1.9, _DOORWAY), (2.5, entering), (3.3, pin)

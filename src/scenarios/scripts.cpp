@@ -6,9 +6,11 @@
 #include "scenarios/kestor/inspection.h"
 #include "scenarios/kestor/operation.h"
 #include "scenarios/pelvor/break_down.h"
+#include "scenarios/pelvor/components.h"
 #include "scenarios/pelvor/inspection.h"
 #include "scenarios/pelvor/operation.h"
 #include "scenarios/vorn/break_down.h"
+#include "scenarios/vorn/components.h"
 #include "scenarios/vorn/inspection.h"
 #include "scenarios/vorn/operation.h"
 
@@ -25,6 +27,8 @@ void RegisterScenarioScripts(ScriptRegistry& registry) {
   registry.Add<SimBreakDownV>("SimBreakDownV");
   registry.Add<SimKestorComponents>("SimKestorComponents");
   registry.Add<SimKestorComponents_US>("SimKestorComponents_US");
+  registry.Add<SimVORNComponents>("SimVORNComponents");
+  registry.Add<SimComponents>("SimComponents");
   registry.Add<SimKestorInspection>("SimKestorInspection");
   registry.Add<SimKestorInspection_US>("SimKestorInspection_US");
   registry.Add<SimVORNInspection>("SimVORNInspection");

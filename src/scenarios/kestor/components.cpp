@@ -5,21 +5,6 @@
 namespace lift {
 namespace {
 
-constexpr Duration kDefaultWaitTime = 6s;
-
-struct Stop {
-  std::string text;
-  /// Added to the default wait for the window.
-  Duration wait;
-  std::string done;
-  std::string cameraClip;
-  /// The clip plays in 1 / fade seconds.
-  float fade;
-  std::vector<std::string> hovers;
-  /// The clip's call name, where it is not `done`.
-  std::string callName = {};
-};
-
 /// The pages `stem`1, `stem`2 and so on, one for each picture.
 std::vector<Cue::Page> Pages(const std::string& stem, const std::vector<std::string>& pictures) {
   std::vector<Cue::Page> pages;
@@ -76,12 +61,8 @@ SimKestorComponents_US::SimKestorComponents_US()
       }) {}
 
 KestorTour::KestorTour(Variant variant)
-    : Scenario({.testPool = "kestor_components_test",
-                .helpFixedOn = true,
-                .helpTexts = ScenarioOptions::When::Never,
-                .hints = false,
-                .finalMarker = variant.finalMarker,
-                .wrongStep = ScenarioOptions::WrongStep::FlagOnly}),
+    : ComponentsTour("kestor_components_test", variant.finalMarker,
+                     ScenarioOptions::WrongStep::FlagOnly),
       variant_(std::move(variant)) {}
 
 void KestorTour::DefineExercise() {
@@ -139,11 +120,7 @@ void KestorTour::DefineStops() {
   for (const Stop& stop : stops) {
     if (&stop != &stops.back()) Steps({stop.done});
     layer += 10;
-    On(trigger)
-        .Describe(stop.text, kDefaultWaitTime + stop.wait, stop.done)
-        .Act<AnimateCamera>(stop.callName.empty() ? stop.done : stop.callName, stop.cameraClip,
-                            {.layer = layer, .fade = stop.fade});
-    if (!stop.hovers.empty()) On(trigger).Pulse(stop.hovers);
+    Visit(trigger, stop, layer);
     trigger = Past(stop.done);
   }
   Step({variant_.finalMarker}, {.delay = 6s});

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "scenarios/scenario.h"
+#include "scenarios/tour.h"
 
 namespace lift {
 
 /// The guided tour of the Kestor's twenty components. Confirming a component's window sends its
 /// "...Done" state, which opens its revision box if it has one; then the next component follows.
-class KestorTour : public Scenario {
+class KestorTour : public ComponentsTour {
  protected:
   struct Revision {
     std::vector<Cue::Page> pages;
