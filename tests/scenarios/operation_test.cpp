@@ -2,8 +2,7 @@
 
 #include "core/states.h"
 #include "engine/material.h"
-#include "playthrough/entrance.h"
-#include "playthrough/trainee.h"
+#include "playthrough/lesson.h"
 #include "scenarios/scenario.h"
 
 namespace lift::test {
@@ -11,32 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// A course's operation module, just opened.
-struct Ride {
-  explicit Ride(const std::string& course)
-      : device(OptionsFor(course)), trainee(device, Enter(course), {}) {}
-
-  static Application::Options OptionsFor(const std::string& course) {
-    auto options = Application::Options::Shipped();
-    options.course = CourseSetup::Find(course);
-    return options;
-  }
-  Route Enter(const std::string& course) {
-    const CourseModule& module = *FindModule(*CourseSetup::Find(course), "operation");
-    device.DrawOnlyScreenshots();
-    LogIn(device, "us");
-    OpenModule(device, module);
-    return RouteOf(module);
-  }
-
-  Device device;
-  Trainee trainee;
-};
-
-float HeightOf(const std::string& object) {
-  return TheEngine().FindObject(object)->WorldPosition().y;
-}
 
 TEST(Operation, TheCarLandsLevelAndIsSentDownWithoutItsRider) {
   struct Case {
@@ -47,7 +20,7 @@ TEST(Operation, TheCarLandsLevelAndIsSentDownWithoutItsRider) {
                         Case{"pelvor", "click_doors2", "GalleryTop", "Gallery"},
                         Case{"vorn", "click_doors4", "GalleryTop", "GalleryTop"}}) {
     SCOPED_TRACE(c.course);
-    Ride ride(c.course);
+    Lesson ride(c.course, "operation");
     ride.trainee.PlayUntil(c.arrived);
     EXPECT_NEAR(HeightOf("Car"), HeightOf(c.gallery), 0.01);
 
@@ -60,7 +33,7 @@ TEST(Operation, TheCarLandsLevelAndIsSentDownWithoutItsRider) {
 }
 
 TEST(Operation, TheVornsReadyLampFollowsTheRide) {
-  Ride ride("vorn");
+  Lesson ride("vorn", "operation");
   const auto& materials = TheEngine().FindObject("Lamp")->renderer->materials;
   const Material unlit = *materials.front();
   // The number of steps done at each change of the lamp, negative where it goes out.
@@ -76,7 +49,7 @@ TEST(Operation, TheVornsReadyLampFollowsTheRide) {
 }
 
 TEST(Operation, ThePendantGoesBackAlthoughAWrongStepWasShowingWhenItWasDue) {
-  Ride ride("kestor-us");
+  Lesson ride("kestor-us", "operation");
   ride.trainee.PlayUntil("click_up_button1");
   // The hands lock picking for most of the wait, so the wrong name is handed over directly.
   TheEngine().FindComponent<Scenario>()->SimCallback("click_red_door_button");
