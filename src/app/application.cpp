@@ -7,6 +7,10 @@
 #include <QQuickItem>
 #include <QQuickView>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/host.h"
 #include "app/input_router.h"
 #include "core/scripts.h"
@@ -23,6 +27,14 @@ Assets CourseAssets(const Application::Options& options) {
     roots.push_back(AssetsFolder() + '/' + folder);
   }
   return Assets(std::move(roots));
+}
+
+/// Left to itself, glibc keeps the freed meshes and video frames of every thread: about 100 MB.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 }  // namespace
@@ -44,6 +56,7 @@ Application::Application(const Options& options)
       host_(std::make_unique<Host>()),
       inputRouter_(std::make_unique<InputRouter>()),
       window_(std::make_unique<QQuickView>()) {
+  ReturnLargeBlocksToTheSystem();
   CourseSetup::Select(*options.course);
   Settings::Current() = options.settings;
   RegisterCoreScripts(engine_.scripts);
