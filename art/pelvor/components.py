@@ -6,7 +6,7 @@ from pelvor import lift as pelvor_lift
 from toolkit import Vector
 
 _LIFT_PARTS = """spine top_stops bottom_lift_area bottom_stop wire_guides_left red_door_button
-    approval_sticker automatic_up automatic_down control_box_front back pal door_switch
+    approval_sticker automatic_up automatic_down control_box_front pal door_switch
     traction_hoist safety_gripping_device user_control electrical_control_box manual emergency_stop
     manual_decent AccessLock1 AccessLock2 key""".split()
 _SITE_PARTS = """guide_wire_left guide_wire_right suspension_beam tension_system coil contra_weight
@@ -35,14 +35,14 @@ def _round_the_car(tour):
     entering = on_car((0, 1.55, 0.1), (0.4, 1.4, 0.1))
     pin = on_car((0, 1.55, -0.15), (0, 1.3, 0.36))
     over_door = on_car((-0.1, 1.5, 0.6), (-0.6, 1.35, 0.6))
-    door = on_car((-0.35, 1.55, 1.85), (-0.25, 1.5, 0.4))
+    door = on_car((-0.1, 1.55, 2.15), (-0.15, 1.35, 0.4))
     way_in = (0.6, right_side), (1.2, corner), (1.9, _DOORWAY), (2.5, entering), (3.3, pin)
-    tour.fly("7_door_functions", 10, *way_in, (5.5, pin), (6.5, over_door), (7.6, door))
+    tour.fly("7_door_functions", 10, *way_in, (5.5, pin), (6.3, over_door), (7.2, door))
 
 
 def _inside(tour):
     tour.fly("8_traction hoist", 2, _DOORWAY, on_car((-0.12, 1.5, 0.42), (-0.2, 2.2, -0.15)))
-    tour.fly("9_safety_gripping_device", 2, on_car((0, 1.7, 0.45), (0.12, 1.95, -0.17)))
+    tour.fly("9_safety_gripping_device", 2, on_car((-0.03, 1.7, 0.52), (0.13, 1.93, -0.17)))
     tour.fly("9_2_user_control_box", 2, on_car((-0.24, 1.52, -0.04), (0.36, 1.42, 0.16)))
     tour.fly("10_electrical_control_box", 3.3, on_car((0, 1.5, 0.4), (-0.28, 1.42, -0.3)))
     tour.fly("11_manual", 2, on_car((-0.08, 1.55, 0.33), (0.3, 1.22, -0.3)))
@@ -61,7 +61,7 @@ def _controls(tour):
     # The car has gone to the top, and the camera follows it up the ladder well.
     well = [on_car((-1.05, y, 0.95), (0, y + 1, 0.3)) for y in (3.5, site.TOP - 0.5)]
     over_well = _at_top((-0.95, 1.55, 1.1), (0.3, 1.2, 0.5))
-    locks = _at_top((0.55, 1.25, 1.6), (0.38, 0.92, 0.5))
+    locks = _at_top((0.6, 1.15, 1.85), (0.4, 0.88, 0.5))
     tour.fly(
         "20_access_lock_systems", 2.5, *zip((0.6, 1.45, 1.8), (*well, over_well)), (2.5, locks)
     )
@@ -73,9 +73,9 @@ def _lift_clips(lift):
         lift.move(clip, "door", {0: 0, 1: 1})
     lift.move("close_doors3", "door", {0: 1, 2: 0})
     lift.move("door_functions", "top_door", {2.5: 1, 3.4: 0, 4.6: 0, 5.7: 1, 10: 1})
-    lift.move("door_functions", "bottom_door", {2.5: 1, 3.4: 0, 8: 0, 9.2: 1})
-    lift.move("door_functions", "pal", {3.7: 0, 4.3: 1, 9.2: 1, 9.8: 0})
-    lift.press("door_functions", "red_door_button", 7.6)
+    lift.move("door_functions", "bottom_door", {2.5: 1, 3.4: 0, 7.5: 0, 8.6: 1, 10: 0})
+    lift.move("door_functions", "pal", {3.7: 0, 4.3: 1, 5.2: 1, 5.8: 0})
+    lift.press("door_functions", "red_door_button", 7.2)
     lift.move("Open_manual_holder", "manual", {0: 0, 1: 1})
     lift.move("manual_descend", "manual_decent", {0: 0, 0.6: 1, 1.4: 1, 2: 0})
     lift.move("close_doors", "key", {0: 1, 1: 0})
@@ -89,7 +89,8 @@ def _automatic_operation(installation, lift):
     installation.press_with_stick(sending, lift.world_point("automatic_up"), 1.2, 3.6, 10)
     # The lift's clip starts a second before the gallery's.
     lift.move("close_and_open", "manual", {0: 1, 0.5: 0})
-    lift.move("close_and_open", "door", {0.3: 1, 2: 0, 11.7: 0, 12.1: 1})
+    lift.move("close_and_open", "top_door", {0.3: 1, 2: 0, 11.7: 0, 12.1: 1})
+    lift.move("close_and_open", "bottom_door", {11.7: 0, 12.1: 1})
     lift.press("close_and_open", "automatic_up", 4.6)
     heights = {5: 0, 5.6: 0.1, 9.5: 1.7, 10.3: 3, 11.7: site.TOP}
     lift.move("close_and_open", "travel", heights, ease=False)
@@ -108,6 +109,7 @@ def build():
     scene, installation = stage(lift)
     pelvor_lift.equip(lift, installation)
     lift.hover(*_LIFT_PARTS)
+    lift.hover_as("cable_management", "back")
     installation.hover(*_SITE_PARTS)
     installation.hover_as("stick", "hover_stick_auto_descend")
     tour = Tour(scene, on_car((0.9, 1.6, 2.8), (0, 1.25, 0), at=(0, 0)))

@@ -70,7 +70,7 @@ def _spine(lift):
     half = [(0.2, -0.1), (0.2, 0.2), (0.11, 0.42), (0.11, 1.66), (0.24, 1.82), (0.24, ROOF - 0.03)]
     holes = [circle(0.05, (0, 0.55 + 0.2 * k), 14) for k in range(6)]
     shape = rounded(half + [(-x, y) for x, y in reversed(half)], 0.03, 2)
-    column = extrude(shape, 0.065, FRAME, holes).at(0, 0, -0.38)
+    column = extrude(shape, 0.065, M.steel, holes).at(0, 0, -0.38)
     for y in (0.1, 1.92):
         heads = corners(screw(0.012), 0.33, 0.11).rot(y=180).at(0, 0, -0.0325)
         column += (corners(bolt(0.011), 0.33, 0.11).at(0, 0, 0.0325) + heads).at(0, y, -0.38)

@@ -49,7 +49,7 @@ def _round_the_car(tour):
 def _inside(tour):
     hoist = on_car((-0.12, 1.55, 0.45), (-0.2, 2.2, -0.12))
     tour.fly("8_traction hoist", 2.5, on_car((-0.18, 1.6, 0.15), (0.4, 1.8, 0.1)), hoist)
-    device = on_car((-0.12, 1.72, 0.36), (0.12, 1.87, -0.17))
+    device = on_car((-0.1, 1.72, 0.45), (0.13, 1.87, -0.17))
     tour.fly("9_safety_gripping_device", 3.3, (1.6, device))
     tour.fly("9_2_user_control_box", 2, on_car((-0.24, 1.52, -0.04), (0.36, 1.42, 0.16)))
     tour.fly("10_electrical_control_box", 3.3, on_car((-0.06, 1.55, 0.2), (0.3, 1.22, -0.3)))
@@ -67,10 +67,18 @@ def _controls(tour):
     tour.fly("18_automatic_operation", 2, (0.6, _DOORWAY), (2, box))
     tour.fly("20_access_lock_systems", 2.5, on_car((0.55, 1.5, 1.2), (0.24, 1.21, 0.5)))
     tour.fly("19_door_switches", 2, on_car((-0.1, 1.85, 1.55), (-0.13, 2.0, 0.4)))
-    tour.fly("22_top_stops", 2, on_car((0.0, 3.0, 0.85), (0.1, 2.63, 0.2)))
-    tour.fly("22_top_stops2", 2, on_car((0.55, 2.98, 0.62), (0.27, 2.6, 0.2)))
+    tour.fly(
+        "22_top_stops",
+        2,
+        on_car((0.1, 2.8, 1.0), (0, 2.55, 0)),
+        on_car((0.15, 2.88, 0.42), (-0.04, 2.6, -0.135)),
+    )
+    tour.fly("22_top_stops2", 2, on_car((-0.05, 2.85, 0.3), (-0.19, 2.58, -0.135)))
+    off_roof = on_car((-0.5, 2.8, 0.85), (-0.1, 2.2, 0))
     bottom = on_car((-0.6, -0.95, 1.3), (0.05, -0.2, 0.05))
-    tour.fly("22_bottom_stops", 2, (0.9, _OVER_HATCH), (1.5, _UNDER_HATCH), (2, bottom))
+    tour.fly(
+        "22_bottom_stops", 2, (0.45, off_roof), (1.1, _OVER_HATCH), (1.6, _UNDER_HATCH), (2, bottom)
+    )
     buttons = on_car((-0.08, 1.48, 0.02), (0.34, 1.38, 0.21))
     way_up = (0.6, _UNDER_HATCH), (1.4, _OVER_HATCH), (2.1, _DOORWAY), (2.7, inside), (3.3, buttons)
     tour.fly("23_up_down", 3.3, *way_up)

@@ -1,10 +1,12 @@
 """The pictures of the Vorn's parts, for the revision pages of all its modules."""
 
+from kit.lift.fittings import beacon
 from kit.studio import Studio
 from toolkit import HALF, M, box, rotation, side_by_side, wrong_correct
 from vorn import lift as vorn_lift
 from vorn.components import SITE
 
+_LIT = beacon(M.lamp_amber).scaled(1.03)
 _CONTROLS = (-0.25, 1.52, -0.06), (0.36, 1.42, 0.16)
 _DEVICE = (-0.02, 1.76, 0.34), (0.12, 1.89, -0.17)
 _AUTOMATIC = (0.9, 1.42, 1.35), (0.8, 1.33, 0.6)
@@ -15,7 +17,9 @@ _LOCK = (0.5, 1.48, 1.1), (0.24, 1.22, 0.5)
 def _outside(studio):
     shot, push, lift = studio.shot, studio.push, studio.lift
     strobe = "top_strobe_light"
-    yield "step2_revision1", shot((0, 3.15, 1.3), (-0.1, 2.6, 0.2), [strobe], [(strobe, 165)])
+    with studio.posed():
+        lift[strobe].add(_LIT)
+        yield "step2_revision1", shot((0, 3.15, 1.3), (-0.1, 2.6, 0.2), [strobe], [(strobe, 165)])
     sticker = (0.55, 1.65, 1.1), (0.3, 1.62, 0.4)
     yield "step4_revision0", shot(*sticker, ["approval_sticker"], fov=34)
     with studio.posed(door=0.45):
@@ -39,7 +43,7 @@ def _outside(studio):
         yield "vorn_comp_bottomstop", shot(
             (0.6, -0.45, 1.9), (0, -0.22, 0.2), ["bottom_frame"], moves=up
         )
-        lift["warning_light"].mesh = lift["warning_light"].mesh.painted(M.lamp_amber)
+        lift["warning_light"].add(_LIT.rot(z=180))
         yield "step4_revision4", shot(
             *_UNDERSIDE, ["warning_light"], [("warning_light", 215)], fov=34
         )

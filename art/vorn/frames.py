@@ -52,10 +52,11 @@ def top_frame(lift):
     _frame(lift, "top_frame", ROOF, (0, 0, 0))
     lift.collider("top_frame", (1.04, 0.24, 0.84), (0, 0.09, 0))
     mast = cylinder(0.016, 0.12, M.steel).at(0, -0.06, 0)
-    lift.part("top_strobe_light", mast + fittings.beacon(M.lamp_amber), (-0.24, ROOF + 0.11, 0.24))
-    for name, x, plunger in (("top_stops", 0.1, 0.1), ("top_stop2", 0.27, 0.05)):
+    lift.part("top_strobe_light", mast + fittings.beacon(), (-0.24, ROOF + 0.11, 0.24))
+    # Both plungers meet the plate on the drive wire.
+    for name, x, plunger in (("top_stops", -0.04, 0.06), ("top_stop2", -0.19, 0.015)):
         stand = fittings.plate(0.07, 0.06, 0.08, M.galvanised).rot(x=-90).at(0, -0.08, 0)
-        lift.part(name, stand + fittings.limit_switch(plunger), (x, ROOF + 0.076, 0.2))
+        lift.part(name, stand + fittings.limit_switch(plunger), (x, ROOF + 0.076, -0.135))
 
 
 def bottom_frame(lift):

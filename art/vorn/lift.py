@@ -93,5 +93,5 @@ def equip(lift, installation):
     """
     names = ("AccessLock2", "fence_lock_intermediate", "fence_lock_top")
     for name, gallery in zip(names, installation.galleries.values()):
-        keyed_controls.key_lock(lift, name, gallery, FRAME)
+        keyed_controls.key_lock(lift, name, gallery, M.red)
     _automatic_operation_box(lift, installation.galleries[site.BOTTOM])
