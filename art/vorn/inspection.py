@@ -1,4 +1,4 @@
-"""The Vorn's inspection scene. It ends with a colleague riding while the technician sends the car."""
+"""The Vorn's inspection scene. At its end the technician sends the car, with a colleague in it."""
 
 from kit import site
 from kit.inspection import cast
@@ -48,7 +48,7 @@ def _views(stage):
 
 
 def _key_and_doors(lift):
-    """The trapped key starts in the fence lock, which lies lower than a car on its level expects."""
+    """The trapped key starts in the fence lock, which lies lower by the height of the car."""
 
     def lower(amount):
         lift["trap_key"].position.y -= PARKED * ease((amount - 0.4) / 0.4)
