@@ -4,6 +4,7 @@
 
 #include "engine/animation.h"
 #include "engine/camera.h"
+#include "engine/raycast.h"
 #include "engine/text.h"
 #include "scenarios/scenario.h"
 #include "scene/anim/actor_players.h"
@@ -34,7 +35,9 @@ void Album::Shoot(const std::string& subject) {
 void Album::Watch() {
   if (!MainCamera()) return;
   WatchFigures();
+  WatchFlight();
   WatchZoom();
+  cameraPosition_ = MainCamera()->WorldPosition();
 }
 
 void Album::WatchFigures() {
@@ -49,6 +52,19 @@ void Album::WatchFigures() {
   }
 }
 
+void Album::WatchFlight() {
+  constexpr float kShortestJump = 0.5f;
+  const Vec3 way = MainCamera()->WorldPosition() - cameraPosition_;
+  const float length = glm::length(way);
+  if (length == 0 || length > kShortestJump) return;
+  // Looking back too finds a surface that the camera leaves through, whose front faces away.
+  auto hit = RaycastOpaque({cameraPosition_, way / length}, length);
+  if (!hit) hit = RaycastOpaque({cameraPosition_ + way, -way / length}, length);
+  if (!hit) return;
+  Log::Warning("The camera passes through " + hit->object->Name() + " after " +
+               TheEngine().FindComponent<Scenario>()->_currentState);
+}
+
 void Album::WatchZoom() {
   const auto* zoom = TheEngine().FindComponent<ZoomOnClick>();
   const Vec3 position = MainCamera()->WorldPosition();
@@ -59,7 +75,6 @@ void Album::WatchZoom() {
     closeUpShot_ = true;
     Shoot("zoom");
   }
-  cameraPosition_ = position;
 }
 
 }  // namespace lift::test

@@ -17,12 +17,13 @@ class Album {
   Album(Device& device, std::string folder);
 
   void Shoot(const std::string& subject);
-  /// Called after every frame: shoots the middle of each clip of a figure, and each zoom's
-  /// close-up.
+  /// Called after every frame: shoots the middle of each clip of a figure and each zoom's
+  /// close-up, and logs a warning when the camera passes through a surface.
   void Watch();
 
  private:
   void WatchFigures();
+  void WatchFlight();
   void WatchZoom();
 
   Device& device_;
