@@ -1,6 +1,6 @@
 #include <QQuickItem>
 #include <QQuickView>
-#include <QSignalSpy>
+#include <QTest>
 
 #include "engine/animation.h"
 #include "engine/camera.h"
@@ -99,14 +99,20 @@ TEST_F(SceneViewTest, ShellsPulseAndFadesShowWhatIsBehind) {
   EXPECT_EQ(Hue(kStart), "rg");
 }
 
-TEST_F(SceneViewTest, ASceneAtRestIsNotRepainted) {
-  QSignalSpy frames(&Window(), &QQuickWindow::frameSwapped);
-  const auto repaints = [&] {
+TEST_F(SceneViewTest, OnlyAChangeCausesARepaint) {
+  // The signal comes from the render thread; `receiver` brings it to this one.
+  const QObject receiver;
+  bool painted = false;
+  QObject::connect(&Window(), &QQuickWindow::frameSwapped, &receiver, [&] { painted = true; });
+  const auto repaintsWithin = [&](int milliseconds) {
+    painted = false;
     device.Step();
-    return frames.wait(200);
+    return QTest::qWaitFor([&] { return painted; }, milliseconds);
   };
-  EXPECT_TRUE(device.RunUntil([&] { return !repaints(); }, 0.2));
-  EXPECT_FALSE(repaints());
+  EXPECT_EQ(Hue(kStart), "r");
+  EXPECT_TRUE(device.RunUntil([&] { return !repaintsWithin(300); }, 0.2));
+  Named("Tile").local.position.x = 0;
+  EXPECT_TRUE(repaintsWithin(5000));
 }
 
 TEST_F(SceneViewTest, TheViewGoesWithItsScene) {

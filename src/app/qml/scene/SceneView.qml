@@ -8,6 +8,8 @@ View3D {
 
     anchors.fill: parent
     camera: eye
+    // Its picture is shown pixel for pixel, so filtering it would only cost time.
+    smooth: false
 
     environment: SceneEnvironment {
         antialiasingMode: SceneEnvironment.MSAA
