@@ -41,8 +41,8 @@ def _open_bottom_section(climb):
 def _worker_clips(stage):
     climb = Climb(stage, LEFT)
     _open_bottom_section(climb)
-    two_hooks.way_up(climb, crossing=5.5, gate_open=2.8)
-    climb.hook_off("30_175_detach_hook1_ladder", RIGHT)
+    two_hooks.way_up(climb, crossing=5.5, gate_open=2.8, close_up=True)
+    climb.hook_off("30_175_detach_hook1_ladder", RIGHT, wait=1.5)  # for the gate to close
     climb.back_to_ladder("30_185_attach_hook1_ladder", 6.7, hook=RIGHT)
     two_hooks.way_down(climb, hook_on=True)
     climb.hook_off_from_car("30_290_detach_hook2", RIGHT, 2.8)
@@ -53,7 +53,7 @@ def build():
     # No flight lies between the lever and the emergency stop, so the first view holds both.
     eye = Vector((0.2, 1.24, -0.06))
     ways = [(lift.point(part) - eye).normalized() for part in ("manual_decent", "emergency_stop")]
-    stage = Stage(lift, in_car(eye, sum(ways, eye), (0, -45)), drop=0)
+    stage = Stage(lift, in_car(eye, sum(ways, eye), (25, -35)), drop=0)
     pelvor_lift.equip(lift, stage.tower)
     lift.touchable("pal", "doors", "red_door_button")
     stage.look_up_at_lever()

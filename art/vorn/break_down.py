@@ -63,7 +63,7 @@ def _worker_clips(stage):
         worker.by(4.7)
         worker.show()
     climb.hook_on_from_car("130_70_attach_hook2_ladder", LEFT, 7)
-    climb.leave_car("130_90_detach_hook1", 7.5, keep_hook=False)
+    climb.leave_car("130_90_detach_hook1", 9.2, keep_hook=False)
     climb.slider_on("130_110_attach_fall_arest", wait=2)
     climb.hook_off("130_120_detach_hook2", LEFT)
     climb.climb("130_150_climb_up_ladder", 1, views.BESIDE_CLIMBER, views.TOP_LADDER)
@@ -76,7 +76,7 @@ def _worker_clips(stage):
     climb.climb("130_210_climb_down_ladder", -1, views.TOP_LADDER, views.BESIDE_CLIMBER)
     climb.hook_on("130_220_attach_hook1_ladder", LEFT, HIGH_ANCHOR)
     climb.slider_off("130_230_detach_fall_arest")
-    climb.enter_car("130_250_attach_hook2_lift_move", 10, hook_on=True)
+    climb.enter_car("130_250_attach_hook2_lift_move", 11, hook_on=True, wait=2.5)
     with worker.clip("130_280_detach_hook2", 5.5):
         climb.lean_out_and_unhook(LEFT)
         worker.walk_to(stage.lift.car.point(BEHIND_CAMERA[0], 0, BEHIND_CAMERA[1]), 90)

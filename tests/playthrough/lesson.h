@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "core/callback.h"
+#include "core/states.h"
 #include "playthrough/entrance.h"
 #include "playthrough/trainee.h"
+#include "scenarios/scenario.h"
 
 namespace lift::test {
 
@@ -32,6 +35,10 @@ struct Lesson {
     return detours;
   }
 };
+
+inline bool IsDone(const std::string& step) { return States::Instance().GetExersiciseValue(step); }
+inline bool IsRefused() { return States::Instance().GetStateValueB(kShowingErrorMessage); }
+inline Scenario& Script() { return *TheEngine().FindComponent<Scenario>(); }
 
 inline float HeightOf(const std::string& object) {
   return TheEngine().FindObject(object)->WorldPosition().y;

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/callback.h"
 #include "core/states.h"
 #include "playthrough/lesson.h"
 #include "scenarios/scenario.h"
@@ -9,10 +8,6 @@ namespace lift::test {
 namespace {
 
 using testing::IsEmpty;
-
-bool IsDone(const std::string& step) { return States::Instance().GetExersiciseValue(step); }
-bool IsRefused() { return States::Instance().GetStateValueB(kShowingErrorMessage); }
-Scenario& Script() { return *TheEngine().FindComponent<Scenario>(); }
 
 TEST(Inspection, TheCarRisesOnlyWhileNoEmergencyStopIsPressed) {
   for (const std::string course : {"kestor", "pelvor", "vorn"}) {

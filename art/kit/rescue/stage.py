@@ -6,7 +6,7 @@ from kit.people import Performer
 from toolkit import Material, Mesh, Scene, Vector, View, beam
 
 CAR, TOP = site.CAR_STUCK, site.TOP
-PINE = Material(0xC98F4A)
+TIMBER = Material(0x9A6232)
 
 BESIDE_CAR = View((0.95, CAR + 1.6, 1.4), (-0.55, CAR + 1.5, -0.45))
 SIDE_ON = View((0.72, CAR + 2.0, 0.72), (-0.7, CAR + 1.5, -0.4))
@@ -30,7 +30,7 @@ def planks(tip):
     boards = []
     for x, overhang in ((0, 1.2), (0.143, 0.8), (0.286, 1.05)):
         pivot, end = Vector((x, 0.245, -0.4)), Vector((x, tip - TOP + 0.02, -0.9))
-        boards.append(beam(pivot.lerp(end, -overhang), end, 0.115, 0.035, PINE))
+        boards.append(beam(pivot.lerp(end, -overhang), end, 0.115, 0.035, TIMBER))
     return Mesh(boards).at(0, TOP, 0)
 
 

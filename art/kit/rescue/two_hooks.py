@@ -15,12 +15,18 @@ CAMERAS = {
 }
 
 
-def way_up(climb, crossing, gate_open):
-    """From the doorway to the gallery. `crossing` is the time there is for leaving the car."""
+def way_up(climb, crossing, gate_open, close_up=False):
+    """From the doorway to the gallery. `crossing` is the time there is for leaving the car.
+
+    With `close_up` the clips bring the camera to the car's anchor point, as no flight does.
+    """
     stage = climb.stage
     stage.tower.move(stage.gate.clip("swing_gate"), "swing_gate", [(0, 0), (0.2, 1)], views.TOP)
     climb.hook_on_from_car("30_70_attach_hook2_ladder", RIGHT)
     climb.leave_car("30_80_move_hook1", crossing, keep_hook=True)
+    if close_up:
+        climb.carry_camera("30_70_attach_hook2_ladder", views.BESIDE_CAR, views.AT_DOORWAY)
+        climb.carry_camera("30_80_move_hook1", views.AT_DOORWAY, views.BESIDE_CAR, lag=0.5)
     climb.hook_off("30_110_detach_hook2", RIGHT)
     climb.carry_camera("30_110_detach_hook2", views.BESIDE_CAR, views.BESIDE_CLIMBER)
     climb.slider_on("30_130_attach_fall_arest")
