@@ -63,7 +63,7 @@ def _worker_clips(stage):
         worker.by(4.7)
         worker.show()
     climb.hook_on_from_car("130_70_attach_hook2_ladder", LEFT, 7)
-    climb.leave_car("130_90_detach_hook1", 9.2, keep_hook=False)
+    climb.leave_car("130_90_detach_hook1", 7.5, keep_hook=False)
     climb.slider_on("130_110_attach_fall_arest", wait=2)
     climb.hook_off("130_120_detach_hook2", LEFT)
     climb.climb("130_150_climb_up_ladder", 1, views.BESIDE_CLIMBER, views.TOP_LADDER)
@@ -76,12 +76,23 @@ def _worker_clips(stage):
     climb.climb("130_210_climb_down_ladder", -1, views.TOP_LADDER, views.BESIDE_CLIMBER)
     climb.hook_on("130_220_attach_hook1_ladder", LEFT, HIGH_ANCHOR)
     climb.slider_off("130_230_detach_fall_arest")
-    climb.enter_car("130_250_attach_hook2_lift_move", 11, hook_on=True, wait=2.5)
+    climb.enter_car("130_250_attach_hook2_lift_move", 10, hook_on=True)
     with worker.clip("130_280_detach_hook2", 5.5):
         climb.lean_out_and_unhook(LEFT)
         worker.walk_to(stage.lift.car.point(BEHIND_CAMERA[0], 0, BEHIND_CAMERA[1]), 90)
     with worker.clip(RETURN_KEY[0], 5.5):
         climb.give_way_to_camera()
+
+
+def _anchor_point_camera(stage):
+    """It is inside while the doors are shut, and outside once the worker is in the doorway."""
+    inside = in_car((-0.02, 1.52, -0.16), stage.lift.point("anchor point_lift"), (0, 20))
+    marker = stage.scene.marker("CameraManualDescentHook", inside, stage.worker.root)
+
+    def move_out(_time):
+        marker.world = views.AT_DOORWAY.matrix(stage.scene.fov)
+
+    stage.worker.root.clip(TAKE_KEY[0]).record(1, move_out)
 
 
 def build():
@@ -96,9 +107,8 @@ def build():
     stage.cameras(
         EmergencyStop=controls,
         TrapKey=controls,
-        ManualDescentHook=in_car((-0.02, 1.52, -0.16), lift.point("anchor point_lift"), (0, 20)),
         DoorLocking=in_car((-0.22, 1.62, -0.14), lift.point("guard_locking_switch"), (0, 40)),
-        Door=in_car((0.05, 1.5, 1.55), (-0.13, 1.4, 0.38)),
+        Door=in_car((0.22, 1.5, 1.55), (-0.13, 1.4, 0.38)),
         OutsideLift=views.BESIDE_CAR,
         FirstPerson=views.BESIDE_CLIMBER,
         Obstacle=views.TOP_GALLERY,
@@ -108,6 +118,7 @@ def build():
     _lift_clips(stage)
     _worker_clips(stage)
     _hand_clips(stage)
+    _anchor_point_camera(stage)
     return stage
 
 

@@ -67,10 +67,7 @@ class Climb:
             self.worker.bow(0)
 
     def leave_car(self, name, seconds, keep_hook):
-        """Takes the hook off the car, for the ladder or the harness, and steps across.
-
-        With the hook stowed, the step waits for the clip's last three seconds and the camera.
-        """
+        """Takes the hook off the car, for the ladder or the harness, and steps across."""
         with self.worker.clip(name, seconds):
             self.worker.release()
             self.worker.walk_to(SILL, -175)
@@ -79,8 +76,6 @@ class Climb:
                 self.worker.hold_close(RIGHT)
             else:
                 self.worker.stow_hook(self.side, RIGHT)
-                self.worker.by(3.8)
-                self.worker.by(seconds - 3)
             self.worker.step_onto_ladder(CAR)
             if keep_hook:
                 self.worker.hang_hook(self.side, HIGH_ANCHOR, RIGHT)
@@ -157,10 +152,9 @@ class Climb:
         turns = {time: (0, angle, 0) for time, angle in swing.items()}
         self.worker.root.clip(name).turn(self.stage.gate_hinge, turns)
 
-    def enter_car(self, name, seconds, hook_on, wait=0):
+    def enter_car(self, name, seconds, hook_on):
         """Steps across with the car's hook in hand and, if `hook_on`, clips it on."""
         with self.worker.clip(name, seconds):
-            self.worker.by(wait)
             self.worker.take_hook(self.side, RIGHT)
             self.worker.step_off_ladder(SILL)
             self.worker.hold_close(RIGHT)
