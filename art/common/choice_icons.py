@@ -99,8 +99,13 @@ def subjects():
     }
 
 
-def make(out):
-    for name, mesh in subjects().items():
+def save_icons(out, meshes):
+    """Each mesh is seen from +z, in a square of 0.4 m about the origin."""
+    for name, mesh in meshes.items():
         scene = Scene()
         scene.node(name, mesh, plain=True)
         out.picture(name, icon(scene, View((0, 0, 2), (0, 0, 0), fov=11.5), background=PAPER))
+
+
+def make(out):
+    save_icons(out, subjects())

@@ -138,7 +138,8 @@ bool Scenario::Judge(const std::string& received) {
   if (name == _currentState || IsDone(name) || states.HasFinished()) return false;
   _currentState = name;
 
-  const int skippedRow = states.UpdateState(name, help);
+  const int skippedRow =
+      IsMistake(name) ? states.CurrentState() + 1 : states.UpdateState(name, help);
   Log::Info("Rv: " + std::to_string(skippedRow));
   if (skippedRow < 0) {
     Accept(name);
@@ -213,6 +214,15 @@ void Scenario::Steps(const StateNames& names) {
 
 bool Scenario::IsDone(const std::string& name) {
   return States::Instance().GetExersiciseValue(name);
+}
+
+void Scenario::Retire(const std::vector<std::string>& objects) {
+  for (const std::string& name : objects) {
+    SceneObject* object = TheEngine().FindObject(name);
+    if (!object || !object->collider) continue;
+    object->collider->enabled = false;
+    object->tag = "Untagged";
+  }
 }
 
 std::string Scenario::Numbered(const std::string& stem, int count) {

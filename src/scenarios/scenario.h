@@ -74,6 +74,8 @@ class Scenario : public Component {
   virtual std::string MapName(const std::string& name) { return name; }
   /// The module's own gate.
   virtual bool Ignores(const std::string& /*name*/) const { return false; }
+  /// Makes a mapped name a wrong step, whatever the step table would say.
+  virtual bool IsMistake(const std::string& /*name*/) const { return false; }
   /// The module's hooks; they run after the help text and before the broadcast.
   virtual void OnAccepted(const std::string& /*name*/) {}
   /// Runs first of all; `testPending` says that only the test will be offered.
@@ -95,6 +97,8 @@ class Scenario : public Component {
   static bool IsDone(const std::string& name);
   /// The first of `stem`1 to `stem``count` that is not done, or else the last.
   static std::string Numbered(const std::string& stem, int count = 2);
+  /// Takes objects out of picking for good; those that are missing or have no collider are skipped.
+  static void Retire(const std::vector<std::string>& objects);
   /// Hands `name` to this script after `delay`; it is held if the gates are closed then.
   Routine SendAfter(Duration delay, std::string name);
 

@@ -1,6 +1,9 @@
 #include "scenarios/scripts.h"
 
 #include "engine/script_registry.h"
+#include "scenarios/anchor/components.h"
+#include "scenarios/anchor/inspection.h"
+#include "scenarios/anchor/installation.h"
 #include "scenarios/kestor/break_down.h"
 #include "scenarios/kestor/components.h"
 #include "scenarios/kestor/inspection.h"
@@ -17,6 +20,9 @@
 namespace lift {
 
 void RegisterScenarioScripts(ScriptRegistry& registry) {
+  registry.Add<SimAPComponents>("SimAPComponents");
+  registry.Add<SimAPInspection>("SimAPInspection");
+  registry.Add<SimAPInstallation>("SimAPInstallation");
   registry.Add<SimKestorOperation>("SimKestorOperation");
   registry.Add<SimKestorOperation_US>("SimKestorOperation_US");
   registry.Add<SimVORNOperation>("SimVORNOperation");

@@ -118,7 +118,7 @@ def document_holder(lift, **place):
 
 
 @drawn(128)
-def _approval(pen):
+def approval(pen):
     pen.ellipse((40, 40, 960, 960), "#2a9d4b")
     for month in range(12):
         x, y = 500 + 375 * sin(radians(30 * month)), 500 - 375 * cos(radians(30 * month))
@@ -129,7 +129,7 @@ def _approval(pen):
 
 def approval_sticker(lift, **place):
     """A ring of months, with the one of the next inspection punched out."""
-    label = plate(0.13, 0.13, 0.002, M.white, 0) + quad(0.12, 0.12, sticker(_approval)).at(
+    label = plate(0.13, 0.13, 0.002, M.white, 0) + quad(0.12, 0.12, sticker(approval)).at(
         0, 0, 0.003
     )
     return lift.part("approval_sticker", label, **place)

@@ -1,0 +1,172 @@
+"""Where the kit is fitted: the foot of the tower's ladder in close-up, and the kit's trolley."""
+
+from math import ceil, floor
+
+from anchor import parts
+from kit import gallery, ladder, site, tower
+from toolkit import M, Material, Matrix, Mesh, Scene, Vector, View, block, box, circle, cylinder
+from toolkit import extrude, keyed, lathe, polygon, rect, rotation, tube
+
+HEIGHT = 5
+STILE_DEPTH = 0.084
+RUNG_RADIUS = 0.0195
+BORE = 0.0152
+FOAM, RECESS = Material(0x3C4F6C), Material(0x232E41)
+
+# The middle of the lower rung's open end, in the outer face of the right stile.
+MOUNT = Vector((site.LADDER_X + parts.LADDER_SPAN / 2, 1.25, site.LADDER_Z))
+# The height of the trolley's board, whose middle is its parts' origin.
+BOARD_HEIGHT = 1.33
+
+
+def pose(at, rot=(0, 0, 0)):
+    return Matrix.LocRotScale(Vector(at), rotation(rot), None)
+
+
+def shifted(matrix, *offset):
+    return Matrix.Translation(offset) @ matrix
+
+
+def near(eye, target, at=(0, 0), fov=None):
+    """A view whose points are counted from MOUNT."""
+    return View(MOUNT + Vector(eye), MOUNT + Vector(target), at, fov)
+
+
+def carry(clip, node, poses):
+    """Takes a node through {seconds: matrix}, easing from each pose to the next."""
+    places = {time: matrix.translation for time, matrix in poses.items()}
+    turns = {time: matrix.to_quaternion() for time, matrix in poses.items()}
+
+    def put(time):
+        node.position, node.rotation = keyed(places, time), keyed(turns, time)
+
+    clip.record(max(poses), put, [node])
+
+
+_SEATED = pose(MOUNT, (0, 90, 0))
+# By the name of the part's clip player: its mesh, its place on the board, its place when fitted.
+KIT = {
+    "Runge2": (
+        parts.rung_part,
+        pose((0.138, 0.185, 0.03)),
+        shifted(pose(MOUNT), 0, parts.PITCH, 0),
+    ),
+    "Runge1": (parts.rung_part, pose((0.138, 0.055, 0.03)), pose(MOUNT)),
+    "AnchorPoint": (parts.anchor_point, pose((0.235, -0.07, 0.004)), _SEATED),
+    "Plug1": (
+        parts.plug,
+        pose((0.335, 0.142, 0.03), (0, 40, 0)),
+        _SEATED @ pose(parts.HOLES["top"]),
+    ),
+    "Plug2": (
+        parts.plug,
+        pose((0.335, -0.108, 0.03), (0, 40, 0)),
+        _SEATED @ pose(parts.HOLES["bottom"]),
+    ),
+    "Hammer": (parts.hammer, pose((0.0, -0.135, 0.025), (0, 0, 90)), None),
+}
+
+
+def fitted(name):
+    return KIT[name][2]
+
+
+def fitted_kit(*names):
+    """The named parts, by default all, as they sit on the ladder."""
+    names = names or [name for name in KIT if fitted(name)]
+    return Mesh(KIT[name][0]().transformed(fitted(name)) for name in names)
+
+
+def _levels(low, high):
+    """The heights of the rungs."""
+    return [k * parts.PITCH for k in range(floor(low / parts.PITCH) + 1, ceil(high / parts.PITCH))]
+
+
+def rung():
+    """A hollow rung with a grooved tread, about the ladder's middle."""
+    half = site.LADDER_WIDTH / 2
+    ribs = [circle(RUNG_RADIUS - k % 2 * 0.0016, sides=24)[k] for k in range(24)]
+    piece = extrude(ribs, half / 4, M.galvanised).rot(y=90).at(-half * 7 / 8, 0, 0)
+    return piece.row(8, (half / 4, 0, 0))
+
+
+def stile(low, high):
+    """About its own middle, with the open and swaged end of each rung."""
+    outline = rect(STILE_DEPTH, high - low, (0, (low + high) / 2))
+    holes = [circle(BORE + 0.001, (0, y)) for y in _levels(low, high)]
+    web = extrude(outline, parts.STILE_THICKNESS, M.aluminium, holes).rot(y=90)
+    edge = block((-0.0145, low, 0.041), (0.0145, high, 0.047), M.aluminium, 0.002).mirrored("z")
+    face = parts.STILE_THICKNESS / 2
+    lip = lathe([(0.021, face), (0.019, face + 0.001), (BORE, face + 0.001)], M.galvanised, 16)
+    bore = lathe([(BORE, face + 0.001), (BORE, -face), (0, -face)], M.black, 16)
+    return web + edge + Mesh((lip + bore).along("x").at(0, y, 0) for y in _levels(low, high))
+
+
+def ladder_section(low, high, rungs=None):
+    """Stiles, rungs and fall-arrest rail. `rungs` replaces some rungs: {height: mesh}."""
+    plain, front = rung(), site.RAIL_Z - site.LADDER_Z
+    rail = block((0.006, max(low, 0.3), 0.018), (0.024, high, front), M.steel, 0.003).mirrored()
+    rail += block((-0.007, max(low, 0.3), 0.018), (0.007, high, front - 0.012), M.black, 0)
+    return Mesh(
+        stile(low, high).at(site.LADDER_WIDTH / 2, 0, 0).mirrored(),
+        ((rungs or {}).get(y, plain).at(0, y, 0) for y in _levels(low, high)),
+        rail,
+    ).at(site.LADDER_X, 0, site.LADDER_Z)
+
+
+def _trolley():
+    """A workshop trolley with the kit's open case: a tray, and the lid as an upright board."""
+    top = -0.36
+    frame = [(0.39, y - BOARD_HEIGHT, z) for y, z in ((0.1, 0), (0.95, 0), (0.95, 0.4), (0.1, 0.4))]
+    wheel = cylinder(0.05, 0.03, M.rubber).along("x").at(0.39, 0.05 - BOARD_HEIGHT, 0)
+    shelf = block((-0.42, top - 0.03, -0.05), (0.42, top, 0.45), M.blue)
+
+    def shell(width, height, depth):
+        outline = rect(width, height, radius=0.04)
+        inside = rect(width - 0.03, height - 0.03, radius=0.03)
+        lining = box((width - 0.02, height - 0.02, 0.02), FOAM, 0).at(0, 0, -0.01)
+        return extrude(outline, depth, M.dark_steel, [inside]) + lining
+
+    def recess(name):
+        low, high = KIT[name][0]().transformed(KIT[name][1]).bounds()
+        outline = rect(*(high - low + Vector((0.012, 0.012, 0))).xy, ((low + high) / 2).xy, 0.012)
+        return polygon(outline, RECESS).at(0, 0, 0.002)
+
+    latch = box((0.05, 0.035, 0.012), M.aluminium).at(0.25, top + 0.03, 0.445)
+    return Mesh(
+        (tube(frame, 0.014, M.galvanised, bend=0.03) + wheel.row(2, (0, 0, 0.4))).mirrored(),
+        shelf.row(2, (0, -0.65, 0)),
+        shell(0.81, 0.6, 0.05).at(0, -0.005, 0),
+        shell(0.81, 0.42, 0.06).rot(x=-90).at(0, top + 0.03, 0.23),
+        latch.mirrored(),
+        map(recess, KIT),
+    )
+
+
+class Workplace:
+    """A scene with the nodes "Tower", "Ladder" and "Trolley"; `trolley` is (x, z) from MOUNT."""
+
+    def __init__(self, trolley):
+        self.scene = scene = Scene(fov=40)
+        walls = tower.shell(0, HEIGHT).rot(y=160) + tower.entrance().rot(y=70) + tower.lid(HEIGHT)
+        scene.node("Tower", walls + gallery.plate(M.chequer), keep=True)
+        foot = box((0.1, 0.012, 0.16), M.galvanised).at(site.LADDER_WIDTH / 2, 0.006, 0).mirrored()
+        fixings = ladder.brackets(0, HEIGHT) + foot.at(site.LADDER_X, 0, site.LADDER_Z)
+        self.ladder = scene.node("Ladder", ladder_section(0, HEIGHT) + fixings, keep=True)
+        self.board = pose((MOUNT.x + trolley[0], BOARD_HEIGHT, MOUNT.z + trolley[1]))
+        scene.node("Trolley", _trolley().transformed(self.board), keep=True)
+
+    def on_board(self, name):
+        return self.board @ KIT[name][1]
+
+    def lay_out(self):
+        """Puts the kit on the board. Returns the parts by the name of their parent, a player."""
+        laid = {}
+        for name, (mesh, _, _) in KIT.items():
+            laid[name] = self.scene.node(name).node(f"{name}Part", mesh(), keep=True)
+            laid[name].world = self.on_board(name)
+        return laid
+
+    def at_board(self, eye, target, at=(0, 0), fov=None):
+        """A view whose points are counted from the middle of the board."""
+        return View(self.board @ Vector(eye), self.board @ Vector(target), at, fov)
