@@ -41,7 +41,7 @@ bool IsMoving() {
 }
 
 void OfferTest() {
-  if (auto* window = TakeTestWindow::Instance()) window->Show();
+  if (auto* window = TakeTestWindow::Instance()) window->Offer();
 }
 
 void FinishModule() {
@@ -55,7 +55,9 @@ Scenario::Scenario(ScenarioOptions options) : options_(std::move(options)) {
   Receive("SimCallback", &Scenario::SimCallback);
   Receive("SimCallbackHeld", &Scenario::SimCallbackHeld);
   Receive("TakeTest", &Scenario::TakeTest);
+  Receive("ClickTest", &Scenario::ClickTest);
   Receive("RestartModule", &Scenario::RestartModule);
+  Receive("ClickRedoModule", &Scenario::ClickRedoModule);
 }
 
 void Scenario::Awake() { help = options_.helpFixedOn || SceneValues().GetBool("help"); }
@@ -130,7 +132,7 @@ bool Scenario::AreGatesOpen() const {
 
 /// False when the name was dropped.
 bool Scenario::Judge(const std::string& received) {
-  if (Ignores(received)) return false;
+  if (TestWindow::IsRunning() || Ignores(received)) return false;
   const std::string name = MapName(received);
   if (options_.nameLog) Log::Info(*options_.nameLog + name);
 

@@ -45,6 +45,7 @@ struct ScenarioOptions {
 ///
 /// The gates are closed while the wrong-step message shows or the camera flies or zooms. Touches,
 /// choices and lamp messages are dropped then; a name that nothing would send again is held.
+/// Once the test has begun, every name is dropped.
 class Scenario : public Component {
  public:
   /// Handles one name, unless it meets a closed gate.

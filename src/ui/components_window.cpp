@@ -20,7 +20,7 @@ ComponentsWindow* ComponentsWindow::Instance() {
       "make sure it is in the scene");
 }
 
-ComponentsWindow::ComponentsWindow() : TextWindow("ComponentsWindow") {
+ComponentsWindow::ComponentsWindow() : TextWindow("ComponentsWindow", kFrame, kTallest) {
   Receive("NextButton", &ComponentsWindow::NextButton);
   Receive("SetPriviousEnabled", &ComponentsWindow::SetPriviousEnabled);
 }
@@ -33,7 +33,7 @@ void ComponentsWindow::Start() {
 void ComponentsWindow::SetText(const std::string& text, bool showRevision) {
   SetActive(true);
   showRevisionAfter_ = showRevision;
-  FitText(text, kFrame, kTallest);
+  Text(text);
   Show();
 }
 

@@ -18,6 +18,8 @@ HelpWindow* HelpWindow::Instance() {
                                   "helpwindow object and make sure it is in the scene");
 }
 
+HelpWindow::HelpWindow() : TextWindow("HelpWindow", kFrame, kTallest) {}
+
 void HelpWindow::Start() {
   SetActive(true);
   HideInstant();
@@ -27,11 +29,15 @@ void HelpWindow::Start() {
 void HelpWindow::Update() { PlaceAtTop(); }
 
 void HelpWindow::SetText(const std::string& text, bool revision) {
-  Log::Info("Preferred Height: " + Log::Decimal(FitText(text, kFrame, kTallest)));
+  Text(text);
+  if (!revision) Show();
+}
+
+void HelpWindow::OnFitted(float textHeight) {
+  Log::Info("Preferred Height: " + Log::Decimal(textHeight));
   Log::Info("Centering - Canvas Height: " + Log::Decimal(TheEngine().screen.CanvasScale()) +
             " Window.height: " + Log::Decimal(Window().Size().y));
   PlaceAtTop();
-  if (!revision) Show();
 }
 
 void HelpWindow::PlaceAtTop() {

@@ -10,7 +10,7 @@ namespace lift {
 class HelpWindow : public TextWindow {
  public:
   static HelpWindow* Instance();
-  HelpWindow() : TextWindow("HelpWindow") {}
+  HelpWindow();
 
   /// Sets the text and, unless `revision` is true, shows the window.
   void SetText(const std::string& text, bool revision = false);
@@ -18,6 +18,7 @@ class HelpWindow : public TextWindow {
  private:
   void Start() override;
   void Update() override;
+  void OnFitted(float textHeight) override;
   void PlaceAtTop();
 };
 

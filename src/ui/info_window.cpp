@@ -19,10 +19,11 @@ void InfoWindow::Awake() {
   HideInstant();
 }
 
-void InfoWindow::SetText(const std::string& text, const std::string& /*returntext*/,
+void InfoWindow::SetText(const std::string& text, const std::string& returntext,
                          const std::string& buttonName) {
   if (!buttonName.empty()) Part<ui::Button>("Button").Caption().SetText(buttonName);
-  FitText(text, kDialogFrame);
+  ReturnText = returntext;
+  Text(text);
   Show();
 }
 

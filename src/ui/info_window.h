@@ -12,13 +12,15 @@ class InfoWindow : public TextWindow {
   static InfoWindow* Instance();
   InfoWindow();
 
-  /// Shows `text`. An empty `buttonName` keeps the button's caption; `returntext` is not used.
+  /// Shows `text`. An empty `buttonName` keeps the button's caption.
   void SetText(const std::string& text, const std::string& returntext = {},
                const std::string& buttonName = {});
   /// Closes the dialog and sends `ReturnState`, unless it is empty.
   void Clicked();
 
   std::string ReturnState;
+  /// As last given to `SetText`; it is never sent.
+  std::string ReturnText;
 
  private:
   void Awake() override;

@@ -21,7 +21,7 @@ void MessageWindow::Start() {
 }
 
 void MessageWindow::ShowText() {
-  FitText(Localised("results_mistake_help"), kDialogFrame);
+  Text(Localised("results_mistake_help"));
   Show();
 }
 

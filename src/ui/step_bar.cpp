@@ -39,7 +39,7 @@ Routine StepBar::SkipToTest() {
   co_await Seconds(5);
   image.SetColor({1, 1, 1, 1});
   Global::Instance().UpdateModuleStatus(1);
-  if (auto* offer = TakeTestWindow::Instance()) offer->Show();
+  if (auto* offer = TakeTestWindow::Instance()) offer->Offer();
 }
 
 }  // namespace lift

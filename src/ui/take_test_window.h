@@ -10,6 +10,8 @@ class TakeTestWindow : public TextWindow {
   static TakeTestWindow* Instance();
   TakeTestWindow() : TextWindow("TakeTestWindow") {}
 
+  /// Shows the window, unless the test has begun.
+  void Offer();
   void Center();
 
  private:

@@ -1,7 +1,6 @@
 #include "ui/test_window.h"
 
 #include <algorithm>
-#include <random>
 
 #include "core/developer_chord.h"
 #include "core/global.h"
@@ -34,6 +33,11 @@ TestWindow* TestWindow::Instance() {
   return FindInstance<TestWindow>(Log::Error, "The test window is missing from the scene");
 }
 
+bool TestWindow::IsRunning() {
+  const auto* window = TheEngine().FindComponent<TestWindow>();
+  return window && window->questions_;
+}
+
 TestWindow::TestWindow() : ExpandableItem("TestWindow") {
   Receive("ToggleButton", &TestWindow::ToggleButton);
   Receive("NextButtonClick", &TestWindow::NextButtonClick);
@@ -52,7 +56,7 @@ void TestWindow::StartTest(const std::string& fileName) {
   if (questions_) return;  // One test a visit: another attempt loads the scene again.
   Center();
   Show();
-  questions_.emplace(InRunLanguage(fileName), seed_.value_or(std::random_device()()));
+  questions_.emplace(InRunLanguage(fileName), seed_);
   const int wanted = SceneValues().GetInt("NumberOfQuestions", kDefaultNumberOfQuestions);
   numberOfQuestions_ = std::min(std::max(wanted, 1), questions_->Count());
   if (numberOfQuestions_ == 0) {
@@ -66,7 +70,7 @@ void TestWindow::StartTest(const std::string& fileName) {
 }
 
 int TestWindow::CorrectAnswer() const {
-  return phase_ == Phase::Asking ? questions_->Current().correct : -1;
+  return phase_ == Phase::Asking ? questions_->CorrectAnswer() : -1;
 }
 
 void TestWindow::NewQuestion() {
@@ -92,14 +96,13 @@ void TestWindow::NextButtonClick() {
 
 void TestWindow::TakeAnswer() {
   const int chosen = Form().GetButtonOn();
-  const Question& question = questions_->Current();
   Log::Info("button: " + std::to_string(chosen));
-  Log::Info("correct: " + std::to_string(question.correct));
+  Log::Info("correct: " + std::to_string(CorrectAnswer()));
   if (chosen == 0) {
     Log::Error("Next without toggle button press");
     return;
   }
-  if (chosen != question.correct) questions_->WrongQuestions.push_back(question.text);
+  if (chosen != CorrectAnswer()) questions_->WrongQuestions.push_back(questions_->QuestionText());
 
   if (currentQuestion_ < numberOfQuestions_) {
     questions_->PrepareNewQuestion();

@@ -14,6 +14,8 @@ namespace lift {
 class TestWindow : public ExpandableItem {
  public:
   static TestWindow* Instance();
+  /// True from `StartTest` until the scene is left.
+  static bool IsRunning();
   TestWindow();
 
   /// `fileName` is the pool's name without the language. A missing or empty pool shows an error

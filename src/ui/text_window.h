@@ -11,17 +11,22 @@ namespace lift {
 class TextWindow : public ExpandableItem {
  public:
   std::string Text() const;
+  /// Sets the text and fits the window to it, without showing it.
+  void Text(const std::string& text);
 
  protected:
   /// What a dialog needs beside its text: margins and a row of buttons.
   static constexpr float kDialogFrame = 105;
 
-  using ExpandableItem::ExpandableItem;
+  /// The window is `frame` units higher than its text, up to `tallest`.
+  explicit TextWindow(std::string className, float frame = kDialogFrame,
+                      float tallest = std::numeric_limits<float>::max());
 
-  /// Shows `text` and makes the window `frame` units higher than the text, up to `tallest`.
-  /// Returns the height of the text.
-  float FitText(const std::string& text, float frame,
-                float tallest = std::numeric_limits<float>::max());
+  virtual void OnFitted(float /*textHeight*/) {}
+
+ private:
+  float frame_;
+  float tallest_;
 };
 
 }  // namespace lift

@@ -3,6 +3,7 @@
 #include <QtCore/qnamespace.h>
 #include <gmock/gmock.h>
 
+#include "core/callback.h"
 #include "core/global.h"
 #include "core/scene_loader.h"
 #include "engine/camera.h"
@@ -14,6 +15,7 @@
 #include "support/lms_session.h"
 #include "support/platform.h"
 #include "ui/hud_test.h"
+#include "ui/take_test_window.h"
 #include "ui/test_window.h"
 
 namespace lift::test {
@@ -186,6 +188,29 @@ TEST_F(FixtureModule, AFailedTestIsUploadedAndTheExerciseCanBeRepeated) {
   TheEngine().LoadScene("sim_inspection_kestor");
   device.Tap("RedoButton");
   EXPECT_TRUE(device.RunUntil([&] { return device.CanTap("InfoWindow/Button"); }));
+}
+
+TEST_F(FixtureModule, ADoubleTapAtTheEndDoesNotRedoTheExercise) {
+  const auto visit = TheEngine().SceneSerial();
+  device.PressKeys({Qt::Key_V, Qt::Key_L, Qt::Key_D});
+  device.RunFor(0.25);
+  const auto redo = device.Find<ui::Rectangle>("RedoButton").ScreenCorners();
+  device.TapAt((redo.min + redo.max) / 2.0f);
+  EXPECT_EQ(TheEngine().SceneSerial(), visit);
+  EXPECT_EQ(Global::Instance().GetModuleStatus(), 1);
+}
+
+TEST_F(FixtureModule, NothingOfTheExerciseDisturbsTheTest) {
+  WriteQuestions(assets, "pool", {QuestionXml("A", 1)});
+  SkipToTest();
+  device.PressKeys({Qt::Key_V, Qt::Key_L, Qt::Key_D});
+  SendSimCallback("click_door", Delivery::Once);
+  device.RunFor(1);
+  EXPECT_FALSE(TakeTestWindow::Instance()->IsVisible);
+  EXPECT_FALSE(States::Instance().GetExersiciseValue("click_door"));
+  // The opening dialog was never closed; not even the keyboard may reach it.
+  EXPECT_FALSE(device.IsShown("InfoWindow"));
+  EXPECT_FALSE(device.Find("InfoWindow/Button").IsInteractable());
 }
 
 TEST_F(FixtureModule, AMissingPoolLeadsBackToTheMenuWithNoScore) {

@@ -6,32 +6,39 @@ import "../theme"
 Item {
     objectName: "Canvas"
 
-    HelpImage {
-    }
-    HelpWindow {
-    }
-
-    // Left of centre, which leaves the right half of the screen to the component.
+    // Whatever the exercise left open, or opens late, is out of sight and reach during the test.
     Item {
-        x: -180
-        width: parent.width
-        height: parent.height
+        anchors.fill: parent
+        enabled: !test.blocksPointer
+        opacity: 1 - test.opacity
 
-        ComponentsWindow {
+        HelpImage {
         }
-    }
+        HelpWindow {
+        }
 
-    InfoWindow {
-    }
-    RevisionBox {
-    }
-    KnowledgeTest {
-    }
-    ClickIcon {
-    }
-    MessageWindow {
-    }
-    TakeTestWindow {
+        // Left of centre, which leaves the right half of the screen to the component.
+        Item {
+            x: -180
+            width: parent.width
+            height: parent.height
+
+            ComponentsWindow {
+            }
+        }
+
+        InfoWindow {
+        }
+        RevisionBox {
+        }
+        KnowledgeTest {
+        }
+        ClickIcon {
+        }
+        MessageWindow {
+        }
+        TakeTestWindow {
+        }
     }
 
     Item {
@@ -70,5 +77,6 @@ Item {
     }
 
     TestWindow {
+        id: test
     }
 }

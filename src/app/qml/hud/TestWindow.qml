@@ -8,7 +8,7 @@ HudWindow {
     width: Math.min(parent.width - 16, 760)
     height: 480
 
-    // Dims the scene and shuts out any window that the exercise left open.
+    // Dims the scene and takes its touches.
     MouseArea {
         z: -1
         anchors.centerIn: parent
