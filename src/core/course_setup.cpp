@@ -64,4 +64,14 @@ const CourseModule* CourseSetup::FindModule(std::string_view moduleName) const {
   return FindRow(modules, moduleName, &CourseModule::name);
 }
 
+int CourseSetup::SceneIdOf(std::string_view moduleName) const {
+  const CourseModule* module = FindModule(moduleName);
+  return module ? module->id : -1;
+}
+
+std::string CourseSetup::SceneNameOf(std::string_view moduleName) const {
+  const CourseModule* module = FindModule(moduleName);
+  return module ? module->sceneName : "";
+}
+
 }  // namespace lift

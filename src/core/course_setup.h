@@ -36,7 +36,21 @@ struct CourseSetup {
   const CourseModule* FindModule(int id) const;
   const CourseModule* FindModule(std::string_view moduleName) const;
   int CourseModules() const { return static_cast<int>(modules.size()); }
-  int IntroductionSceneId() const { return modules.front().id; }
+
+  // The modules by name: -1 and "" in a course without that module.
+  int IntroductionSceneId() const { return SceneIdOf("Introduction"); }
+  int ComponentsSceneId() const { return SceneIdOf("Components"); }
+  int InspectionSceneId() const { return SceneIdOf("Inspection"); }
+  int OperationSceneId() const { return SceneIdOf("Operation"); }
+  int EmergencySceneId() const { return SceneIdOf("Emergency"); }
+  std::string IntroductionSceneName() const { return SceneNameOf("Introduction"); }
+  std::string ComponentsSceneName() const { return SceneNameOf("Components"); }
+  std::string InspectionSceneName() const { return SceneNameOf("Inspection"); }
+  std::string OperationSceneName() const { return SceneNameOf("Operation"); }
+  std::string EmergencySceneName() const { return SceneNameOf("Emergency"); }
+  int SceneIdOf(std::string_view moduleName) const;
+  std::string SceneNameOf(std::string_view moduleName) const;
+
   /// The id after the last module's, which stands for the end screen.
   int EndSceneId() const { return modules.back().id + 1; }
 

@@ -76,6 +76,7 @@ class Global : public Component {
   std::string UserCredentials;
   std::string UserName;
   std::string AuthToken;
+  std::string CurrentScene;
   int UserId = 0;
   int LMSCourseId = 0;
   /// The results tree; empty without an LMS login.

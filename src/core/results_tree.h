@@ -13,8 +13,9 @@ namespace lift::ExerciseCollections {
 
 struct BaseExercisePart {
   BaseExercisePart(int id, std::string name) : ID(id), Name(std::move(name)) {}
+  virtual ~BaseExercisePart() = default;
 
-  std::string ToString() const;
+  virtual std::string ToString() const;
 
   int ID;
   std::string Name;
@@ -47,7 +48,7 @@ class GenericExercise : public BaseExercisePart {
  protected:
   /// One line for this node and one for each descendant.
   std::string Describe(const std::string& className) const {
-    std::string text = "ExerciseCollections." + className + " [ " + ToString() +
+    std::string text = "ExerciseCollections." + className + " [ " + BaseExercisePart::ToString() +
                        ", score: " + Log::Decimal(Score) + ", items: " + std::to_string(Count()) +
                        " ] ";
     for (const T& item : items_) text += "\n" + item.ToString();
@@ -62,7 +63,7 @@ struct ExercisePart : BaseExercisePart {
   ExercisePart(int id, std::string name, bool complete, double time = 0)
       : BaseExercisePart(id, std::move(name)), Complete(complete), Time(time) {}
 
-  std::string ToString() const;
+  std::string ToString() const override;
 
   bool Complete;
   double Time;
@@ -77,7 +78,7 @@ struct Exercise : GenericExercise<ExercisePart> {
         Feedback(std::move(feedback)),
         Attempted(attempted) {}
 
-  std::string ToString() const;
+  std::string ToString() const override;
 
   int Function;
   std::string Feedback;
@@ -87,13 +88,13 @@ struct Exercise : GenericExercise<ExercisePart> {
 struct ExerciseCategory : GenericExercise<Exercise> {
   using GenericExercise::GenericExercise;
 
-  std::string ToString() const { return Describe("ExerciseCategory"); }
+  std::string ToString() const override { return Describe("ExerciseCategory"); }
 };
 
 struct ExerciseCategoryCollection : GenericExercise<ExerciseCategory> {
   ExerciseCategoryCollection() : GenericExercise(0) {}
 
-  std::string ToString() const { return Describe("ExerciseCategoryCollection"); }
+  std::string ToString() const override { return Describe("ExerciseCategoryCollection"); }
 };
 
 }  // namespace lift::ExerciseCollections

@@ -27,8 +27,8 @@ void SceneLoader::StartScene(int scene) {
     return;
   }
   CurrentId = scene;
-  const CourseModule& introduction = course.modules.front();
-  TheEngine().LoadScene(scene == introduction.id ? introduction.sceneName : "StartModule");
+  const bool hasCard = scene != course.IntroductionSceneId();
+  TheEngine().LoadScene(hasCard ? "StartModule" : course.IntroductionSceneName());
 }
 
 void SceneLoader::SwitchScene() {

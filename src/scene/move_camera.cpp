@@ -40,7 +40,7 @@ void MoveCamera::UpdateCamera(const std::string& state) {
     flight_ = Flight{*row, TheEngine().FindObject(row->camera)};
     if (!flight_->target) Log::Error("There is no camera target named \"" + row->camera + "\"");
     StopAllRoutines();
-    StartRoutine(After(row->delay, [this] { TakeOff(); }));
+    StartRoutine(After(flight_->target ? row->delay : 0, [this] { TakeOff(); }));
     Log::Info("Moving camera with the delay of " + Log::Decimal(row->delay) + " seconds");
   }
   if (const float* delay = fadeRows_.First(state)) blackOut_ = BlackOut{true, *delay};
@@ -84,7 +84,7 @@ bool MoveCamera::StepFlight() {
       flight_->row.moveInstant ? 1 : TheEngine().clock.SmoothFrameTime() * kGlideRate;
   mainCamera_->SetWorldPosition(glm::mix(mainCamera_->WorldPosition(), position, share));
   mainCamera_->SetWorldRotation(Slerp(mainCamera_->WorldRotation(), rotation, share));
-  return glm::distance(mainCamera_->WorldPosition(), position) < kStopAtDistance &&
+  return glm::distance(mainCamera_->WorldPosition(), position) < StopAtDistance &&
          AngleDegrees(mainCamera_->WorldRotation(), rotation) < kStopAtDegrees;
 }
 

@@ -13,7 +13,7 @@ namespace lift {
 /// Scene value: `fadeTexture`, the picture of the black-out; plain black by default.
 class MoveCamera : public Component {
  public:
-  static constexpr float kStopAtDistance = 0.05f;
+  static constexpr float StopAtDistance = 0.05f;
   /// What the accessors of the camera's scripts log when there is none.
   static constexpr char kMissing[] =
       "Couldn't find a camera, please attach the move camera script to an object";

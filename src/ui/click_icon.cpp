@@ -46,14 +46,14 @@ void ClickIcon::AddClickHUD(const std::vector<std::string>& state,
 }
 
 void ClickIcon::UpdateClickIconHUD(const std::string& state) {
-  if (const Row* row = rows_.First(state)) {
+  if (const CHUD* row = rows_.First(state)) {
     ActiveHUD(*row);
   } else {
     DeactivateHUD();
   }
 }
 
-void ClickIcon::ActiveHUD(const Row& row) {
+void ClickIcon::ActiveHUD(const CHUD& row) {
   HideHighLights();
   ShowHighLight = false;
   IsActive = true;

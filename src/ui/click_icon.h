@@ -46,20 +46,20 @@ class ClickIcon : public ExpandableItem {
     std::string icon;
     std::string returnState;
   };
-  struct Row {
+  struct CHUD {
     std::vector<Choice> choices;
     int correct = -1;
   };
 
   void Start() override;
   void Update() override;
-  void ActiveHUD(const Row& row);
+  void ActiveHUD(const CHUD& row);
   Routine StartDelay();
   ui::Element HighLight(int slot) const;
   void HideHighLights();
 
-  ListenerRows<Row> rows_;
-  Row open_;
+  ListenerRows<CHUD> rows_;
+  CHUD open_;
   bool chosen_ = false;
   float pulsePhase_ = 0;
 };

@@ -7,11 +7,13 @@ namespace lift {
 
 /// Sits on a title bar, which is a pointer area, and drags its parent within the canvas.
 class DragPanel : public Component {
- private:
-  void Awake() override;
+ public:
   void OnPointerDown(Vec2 screenPoint);
   void OnDrag(Vec2 screenPoint);
   static Vec2 ClampToWindow(Vec2 screenPoint);
+
+ private:
+  void Awake() override;
 
   ui::Rectangle panelRect_;
   Vec2 pointerOffset_{0};

@@ -16,18 +16,18 @@ namespace lift {
 class ExpandableItem : public Component {
  public:
   /// Only an active window collapses and expands.
-  void SetActive(bool active) { isActive_ = active; }
+  virtual void SetActive(bool active) { isActive_ = active; }
   /// Slides the window out of sight. It stays open, and so keeps the click gate as it is.
-  void Collapse();
+  virtual void Collapse();
   /// Brings a collapsed window back.
-  void Expand();
+  virtual void Expand();
 
-  void Hide();
-  void Show();
+  virtual void Hide();
+  virtual void Show();
   /// As `Show`, but leaves the window's other routines running.
-  void ShowInCoroutine(bool blockraycast);
-  void HideInstant();
-  void ShowInstant();
+  virtual void ShowInCoroutine(bool blockraycast);
+  virtual void HideInstant();
+  virtual void ShowInstant();
 
   /// True from showing until hiding, also while the window is collapsed.
   bool IsVisible = false;

@@ -1,5 +1,6 @@
 #include "ui/go_to_scene.h"
 
+#include "core/course_setup.h"
 #include "core/global.h"
 #include "core/scene_loader.h"
 #include "engine/instance.h"
@@ -9,8 +10,6 @@ namespace lift {
 namespace {
 
 constexpr int kFirstAlias = 1001;
-constexpr int kLastAlias = 1005;
-constexpr int kFirstAliasedId = 40;
 
 }  // namespace
 
@@ -29,8 +28,10 @@ void GoToScene::StartScene(int scene) {
     TheEngine().LoadScene(Global::Instance().IsDemo ? TheEngine().SceneName() : "MainMenu");
     return;
   }
-  const bool isAlias = scene >= kFirstAlias && scene <= kLastAlias;
-  SceneLoader::Instance().StartScene(isAlias ? scene - kFirstAlias + kFirstAliasedId : scene);
+  const CourseSetup& course = CourseSetup::Current();
+  const int index = scene - kFirstAlias;
+  const bool isAlias = index >= 0 && index < course.CourseModules();
+  SceneLoader::Instance().StartScene(isAlias ? course.modules[index].id : scene);
 }
 
 }  // namespace lift

@@ -4,14 +4,14 @@
 
 namespace lift {
 
-/// The button that leaves a module.
+/// The buttons that lead to another scene: the way out of a module, and the modules of the menu.
 class GoToScene : public ExpandableItem {
  public:
   static GoToScene* Instance();
   GoToScene();
 
-  /// 0 or less opens the menu (a demo starts again), 1001 to 1005 stand for the scene ids 40 to 44,
-  /// and any other number is a scene id.
+  /// 0 or less opens the menu (a demo starts again), the numbers from 1001 on stand for the
+  /// modules of the course in order, and any other number is a scene id.
   void StartScene(int scene);
 
  private:

@@ -2,6 +2,7 @@
 
 #include "core/callback.h"
 #include "engine/instance.h"
+#include "scene/mouse_over_object.h"
 #include "ui/help_v.h"
 #include "ui/knowledge_check.h"
 
@@ -65,6 +66,7 @@ void KnowledgeTest::UpdateQuestions(const std::string& state) {
   Form().Fill(row.question);
   questionCorrect_ = row.question.correct;
   questionReturnState_ = row.returnState;
+  if (auto* picking = MouseOverObject::Instance()) picking->RemoveHover();
   routines_.push_back(StartRoutine(StartTest(row.delay)));
 }
 

@@ -8,10 +8,12 @@ namespace lift {
 /// Sits on a grip, which is a pointer area, and resizes its parent.
 /// Scene values: `minSize` and `maxSize`.
 class ResizePanel : public Component {
- private:
-  void Awake() override;
+ public:
   void OnPointerDown(Vec2 screenPoint);
   void OnDrag(Vec2 screenPoint);
+
+ private:
+  void Awake() override;
 
   ui::Rectangle panelRect_;
   Vec2 previousPointerPosition_{0};

@@ -47,7 +47,7 @@ void RevisionBox::AddRevision(const std::string& state, const std::vector<std::s
                               const std::vector<std::string>& image,
                               const std::vector<std::string>& video, float delay,
                               const std::string& returnState) {
-  Row row{{}, delay, returnState};
+  RevisionContent row{{}, delay, returnState};
   for (std::size_t i = 0; i < text.size(); ++i) {
     row.pages.push_back(
         {text[i], i < image.size() ? image[i] : "", i < video.size() ? video[i] : ""});
@@ -58,7 +58,7 @@ void RevisionBox::AddRevision(const std::string& state, const std::vector<std::s
 bool RevisionBox::HasState(const std::string& state) const { return rows_.First(state) != nullptr; }
 
 void RevisionBox::UpdateRevision(bool /*help*/, const std::string& state) {
-  const Row* row = rows_.First(state);
+  const RevisionContent* row = rows_.First(state);
   if (!row) return;
   open_ = *row;
   page_ = 0;

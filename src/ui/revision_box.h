@@ -39,7 +39,7 @@ class RevisionBox : public ExpandableItem {
     std::string image;
     std::string video;
   };
-  struct Row {
+  struct RevisionContent {
     std::vector<Page> pages;
     float delay = 0;
     std::string returnState;
@@ -54,8 +54,8 @@ class RevisionBox : public ExpandableItem {
   void StopMovie();
   void SetLoading(bool loading);
 
-  ListenerRows<Row> rows_;
-  Row open_;
+  ListenerRows<RevisionContent> rows_;
+  RevisionContent open_;
   /// Counted from 0.
   std::size_t page_ = 0;
   /// Owns the video player.

@@ -16,6 +16,8 @@ class DebugPanel : public Component {
   /// Sends "DebugStep" with the chosen step, counted from 1; a `number` of -1 is sent as it is.
   void SelectedNumber(int number);
 
+  bool DebugTest = false;
+
  private:
   void Start() override;
   void MoveOffScreen() const;

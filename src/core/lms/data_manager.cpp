@@ -1,5 +1,7 @@
 #include "core/lms/data_manager.h"
 
+#include <array>
+
 #include "core/course_setup.h"
 #include "core/error.h"
 #include "core/global.h"
@@ -25,14 +27,21 @@ constexpr double kRetryDelay = 5;
 /// The body of a request that has nothing to say.
 std::string ZeroByte() { return {'\0'}; }
 
-HttpRequest Post(const std::string& path, const std::string& credentials, const std::string& body) {
+HttpRequest Post(const std::string& path, const std::string& credentials, const std::string& body,
+                 HttpRequest::Fields headers = {}) {
+  headers.emplace_back("Authorization", "Basic " + credentials);
   const std::string url = Global::Instance().ConnectionApiUrl + path;
   // An empty address fails like any other that cannot be reached.
-  return {IsSafeForCredentials(url) ? url : "",
-          {{"Authorization", "Basic " + credentials},
-           {"Accept", "*/*"},
-           {"Content-Type", "application/json"}},
-          body};
+  return {IsSafeForCredentials(url) ? url : "", headers, body};
+}
+
+std::string NameOf(Global::LMSCustomer customer) {
+  return customer == Global::LMSCustomer::Haldrix ? "Haldrix" : "Corvix";
+}
+
+std::string NameOf(Global::SimulationType type) {
+  constexpr std::array kNames{"Pelvor", "VORN", "Anchor", "KestorL", "KestorUS"};
+  return kNames.at(static_cast<int>(type) - 1);
 }
 
 void ReportNoScores(const std::string& reason) {
@@ -61,7 +70,8 @@ void TakeScores(const std::string& reply) {
 
 Routine ValidateCredentials(std::string username, std::string password) {
   const std::string credentials = EncodeCredentials(username, password);
-  const HttpRequest request = Post("ping", credentials, ZeroByte());
+  const HttpRequest::Fields headers{{"Accept", "*/*"}, {"Content-Type", "application/json"}};
+  const HttpRequest request = Post("ping", credentials, ZeroByte(), headers);
   co_await request;
 
   Global& global = Global::Instance();
@@ -116,13 +126,14 @@ Routine UploadData(int cat, int id, int lessonID) {
   const std::string credentials = global.UserCredentials;
   const std::string body =
       JsonLessonCollection::FromTree(global.categoryCollection, lessonID).ToJson();
+  const HttpRequest::Fields headers{{"Content-Type", "application/json"}};
   const bool isFail = global.GetScore(id) <= 0;
   global.BeginUpload();
 
   int status = -1;
   for (int attempt = 0; attempt < kUploadAttempts; ++attempt) {
     {
-      const HttpRequest request = Post("result/", credentials, body);
+      const HttpRequest request = Post("result/", credentials, body, headers);
       co_await request;
       status = request.Status();
     }
@@ -148,9 +159,14 @@ Routine UploadData(int cat, int id, int lessonID) {
       !global.IsLoggedIn());
 }
 
+std::string ConvertString(const std::string& jsondata) {
+  return R"({"Lessons" :)" + jsondata + "}";
+}
+
 Routine PostData(std::string data, bool finished) {
-  data +=
-      std::string(" Status: ") + (finished ? "Finished" : "Started") + " Course - Haldrix KestorL";
+  data += std::string(" Status: ") + (finished ? "Finished Course - " : "Started Course - ") +
+          NameOf(Global::LMSCustomer{CourseSetup::LMSCustomerId}) + " " +
+          NameOf(Global::SimulationType::KestorL);
   const HttpRequest::Fields form{{"value", data}};
   const HttpRequest request = HttpRequest::PostForm(Settings::Current().statusLogUrl, form);
   co_await request;

@@ -19,6 +19,10 @@ Routine RetrieveData();
 /// `cat` loses its score. Start it on an object that outlives the scene.
 Routine UploadData(int cat, int id, int lessonID);
 
+/// Wraps a bare array of lessons into an object with the member "Lessons". Replies are read
+/// unwrapped, since a malformed one could pass for well-formed inside the wrapping.
+std::string ConvertString(const std::string& jsondata);
+
 /// Posts a line to the status log of the training web site. The course flow does not use it.
 Routine PostData(std::string data, bool finished);
 

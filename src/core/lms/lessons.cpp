@@ -25,6 +25,10 @@ int IntegerMember(const QJsonObject& lesson, const char* name) {
 
 }  // namespace
 
+std::string JsonBaseLesson::ToString() const {
+  return "(" + std::to_string(LessonId) + ", " + std::to_string(Score) + ")";
+}
+
 JsonLessonCollection JsonLessonCollection::Parse(const std::string& json) {
   const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json));
   if (!document.isArray()) throw ContentError("The reply is not a list of lessons");
@@ -55,6 +59,12 @@ std::string JsonLessonCollection::ToJson() const {
     array.append(QJsonObject{{"LessonId", lesson.LessonId}, {"Score", lesson.Score}});
   }
   return QJsonDocument(array).toJson(QJsonDocument::Compact).toStdString();
+}
+
+std::string JsonLessonCollection::ToString() const {
+  std::string text = "JsonLessonCollection { ";
+  for (const JsonLesson& lesson : Lessons) text += lesson.ToString() + " ";
+  return text + "}";
 }
 
 ExerciseCategoryCollection JsonLessonCollection::ToTree() const {

@@ -9,9 +9,26 @@
 
 namespace lift {
 
-struct JsonLesson {
+struct JsonBaseLesson {
+  JsonBaseLesson() = default;
+  JsonBaseLesson(int id, int score) : LessonId(id), Score(score) {}
+
+  /// "(42, 3)".
+  std::string ToString() const;
+
   int LessonId = 0;
   int Score = 0;
+};
+
+struct JsonLesson : JsonBaseLesson {
+  using JsonBaseLesson::JsonBaseLesson;
+};
+
+/// The arguments of a remote call. None of the three requests is one.
+struct JsonRequestArgs {
+  std::string method;
+  std::string params;
+  int id = 0;
 };
 
 struct JsonLessonCollection {
@@ -24,6 +41,8 @@ struct JsonLessonCollection {
 
   /// The JSON array, without blanks.
   std::string ToJson() const;
+  /// "JsonLessonCollection { (40, 3) (41, 0) }".
+  std::string ToString() const;
   /// The current course's tree with these scores. Of two scores for a lesson the later one counts.
   ExerciseCollections::ExerciseCategoryCollection ToTree() const;
 

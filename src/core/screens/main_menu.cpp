@@ -2,7 +2,6 @@
 
 #include "core/developer_chord.h"
 #include "core/global.h"
-#include "core/scene_loader.h"
 #include "engine/text.h"
 
 namespace lift {
@@ -13,10 +12,7 @@ constexpr int kTapsToUnlock = 16;
 
 }  // namespace
 
-MainMenu::MainMenu() {
-  Receive("OpenModule", &MainMenu::OpenModule);
-  Receive("Clicked", &MainMenu::Clicked);
-}
+MainMenu::MainMenu() { Receive("Clicked", &MainMenu::Clicked); }
 
 void MainMenu::Start() {
   SetText("HeadLineText", Heading("comp_subheadline"));
@@ -40,12 +36,6 @@ void MainMenu::Start() {
 
 void MainMenu::Update() {
   if (DeveloperChordPressed()) EnableDebug();
-}
-
-void MainMenu::OpenModule(const std::string& name) {
-  if (const CourseModule* module = CourseSetup::Current().FindModule(name)) {
-    SceneLoader::Instance().StartScene(module->id);
-  }
 }
 
 void MainMenu::Clicked() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/course_setup.h"
 #include "core/screens/screen_script.h"
 
@@ -13,8 +11,6 @@ class MainMenu : public ScreenScript {
  public:
   MainMenu();
 
-  /// Starts the module of that name.
-  void OpenModule(const std::string& name);
   /// Counts the taps of the hidden unlock.
   void Clicked();
   /// Opens every module for this visit of the menu.

@@ -37,6 +37,7 @@ ModuleSelection::ModuleSelection() {
 }
 
 void ModuleSelection::Start() {
+  SetOnScreen("FadeObject", true);
   const ui::Element cover = Item("FadeObject");
   cover.SetAlpha(1);
   StartRoutine(ui::CrossFadeAlpha(cover, 0, kFadeSeconds));
@@ -54,7 +55,7 @@ void ModuleSelection::PressedNext() {
   for (const char* name : {"Headline", "SubHeadline", "MainText", "Logo"}) {
     Item(name).SetAlpha(kWaitingAlpha);
   }
-  Item("Loading").SetActive(true);
+  SetOnScreen("Loading", true);
   Item("ContinueButton").SetActive(false);
   SceneLoader::Instance().SwitchScene();
 }

@@ -99,8 +99,8 @@ void Passcode::ForgotPassword() { OpenWebPage(Settings::Current().forgotPassword
 void Passcode::BackToLanguage() { TheEngine().LoadScene("Begin"); }
 
 void Passcode::ShowPanels(bool waiting, bool wrong) const {
-  Item("Loading").SetActive(waiting);
-  Item("Wrong").SetActive(wrong);
+  SetOnScreen("Loading", waiting);
+  SetOnScreen("Wrong", wrong);
 }
 
 std::string Passcode::Typed(const std::string& field) const {

@@ -18,6 +18,11 @@ class ScreenScript : public Component {
     Item<ui::Label>(label).SetText(text);
   }
 
+  /// Moves a sign or panel to its place, or off the screen.
+  void SetOnScreen(const std::string& name, bool onScreen) const {
+    Item<ui::Rectangle>(name).SetAnchoredPosition({onScreen ? 0 : -1000, 0});
+  }
+
   /// The localised text of `id` as a heading, and as the caption of a button that leads on.
   static std::string Heading(const std::string& id);
   static std::string Onward(const std::string& id);

@@ -27,7 +27,11 @@ void WeightBlendPlayer::UpdateAnimation(const std::string& state) {
 Routine WeightBlendPlayer::Play(Row row) {
   if (logs_ == Logs::Starts) Log::Info("Playing Animation: " + row.clip->Name());
   co_await Seconds(row.delay);
-  Mixer().Blend(*row.clip, row.weight, row.blendTime);
+  if (row.clip->blendMode == BlendMode::Additive) {
+    Mixer().Blend(*row.clip, row.weight, row.blendTime);
+  } else {
+    Mixer().Play(*row.clip);
+  }
   if (!row.pingPong) co_return;
   co_await Seconds(row.blendTime + row.pingPongDelay);
   Mixer().Blend(*row.clip, 0, row.blendTime);

@@ -40,9 +40,17 @@ SidePage {
             color: Theme.mutedInk
             font.pixelSize: Theme.smallSize
         }
-        WaitingSign {
-            objectName: "Loading"
-            visible: false
+        Item {
+            implicitWidth: sign.visible ? sign.width : 0
+            implicitHeight: sign.height
+
+            Parked {
+                objectName: "Loading"
+
+                WaitingSign {
+                    id: sign
+                }
+            }
         }
         ActionButton {
             objectName: "ContinueButton"
@@ -52,9 +60,12 @@ SidePage {
         }
     }
 
-    overlays: Rectangle {
+    overlays: Parked {
         objectName: "FadeObject"
-        anchors.fill: parent
-        color: Theme.background
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.background
+        }
     }
 }

@@ -1,11 +1,12 @@
 import QtQuick
 import "../theme"
 
-// Pales the screen behind its children and takes the touches meant for it. Starts switched off.
-Rectangle {
-    anchors.fill: parent
-    visible: false
-    color: Qt.alpha(Theme.background, 0.8)
+// Pales the screen behind its children and takes the touches meant for it.
+Parked {
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.alpha(Theme.background, 0.8)
+    }
 
     MouseArea {
         anchors.fill: parent
