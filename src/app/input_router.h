@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-
 namespace lift {
 
 /// As a window's event filter, reports its touches and keys to the engine, and lets them go on to

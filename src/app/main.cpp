@@ -26,9 +26,10 @@ Application::Options ReadCommandLine(int argc, char** argv) {
   const QCoreApplication application(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription("A 3D training simulator for service lifts.");
-  parser.addPositionalArgument(
-      "COURSE", "One of " + CourseNames() + "; the first is the default.", "[COURSE]");
-  const QCommandLineOption settings("settings", "JSON that overrides the shipped settings.", "FILE");
+  parser.addPositionalArgument("COURSE", "One of " + CourseNames() + "; the first is the default.",
+                               "[COURSE]");
+  const QCommandLineOption settings("settings", "JSON that overrides the shipped settings.",
+                                    "FILE");
   const QCommandLineOption help({"h", "help"}, "Displays this help.");
   parser.addOptions({settings, help});
   const QCommandLineOption version = parser.addVersionOption();

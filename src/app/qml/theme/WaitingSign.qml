@@ -27,7 +27,7 @@ Item {
             }
         }
     }
-    RotationAnimator on rotation {
+    RotationAnimator on rotation  {
         running: sign.turning
         from: 0
         to: 360
