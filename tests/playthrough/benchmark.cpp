@@ -42,8 +42,16 @@ double MemoryInMegabytes(const QString& field) {
   return std::round(rest.section("kB", 0, 0).toDouble() / 1024);
 }
 
+/// Differs between two moments if anything in the 3D scene has moved.
+std::vector<Transform> Poses() {
+  std::vector<Transform> poses;
+  for (const auto& object : TheEngine().Objects()) poses.push_back(object->local);
+  return poses;
+}
+
 void MeasurePlay(Device& device, const CourseModule& module, QJsonObject& figures) {
   std::vector<double> logic, frames;
+  std::vector<Transform> drawnPoses;
   SceneView::Statistics most;
   Trainee trainee(device, RouteOf(module), {});
   device.afterFrame = [&] {
@@ -53,7 +61,10 @@ void MeasurePlay(Device& device, const CourseModule& module, QJsonObject& figure
     if (logic.size() % kFramesPerDrawing != 0) return;
     const double start = Now();
     device.Draw();
-    frames.push_back(logic.back() + Now() - start);
+    const double cost = logic.back() + Now() - start;
+    // A scene at rest is not drawn again, and such frames would flatter the figures.
+    if (drawnPoses != Poses()) frames.push_back(cost);
+    drawnPoses = Poses();
   };
   trainee.FinishExercise();
   trainee.TakeTest();

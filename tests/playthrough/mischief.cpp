@@ -13,13 +13,14 @@ namespace lift::test {
 void Mischief::Strike() {
   const double now = TheEngine().clock.Now();
   if (now < nextStrike_) return;
-  nextStrike_ = now + 0.1 * Below(OneIn(3) ? 3 : 25);
+  // Frames last whole milliseconds; half of one more keeps rounding from deciding a tie.
+  nextStrike_ = now + 0.1 * Below(OneIn(3) ? 3 : 25) + 0.0005;
 
   switch (Below(12)) {
     case 0:
     case 1:
     case 2:
-      return Touch({AnyObject()});
+      return TouchAnyObject();
     case 3:
     case 4:
       return Touch({AnyPoint()});

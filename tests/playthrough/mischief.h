@@ -14,6 +14,7 @@ class Mischief {
 
   /// Called between the trainee's own moves; now and then it does something.
   void Strike();
+  void TouchAnyObject() { Touch({AnyObject()}); }
   /// The length of the next frame, from 8 to 250 ms.
   float FrameTime();
 

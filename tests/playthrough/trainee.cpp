@@ -58,7 +58,10 @@ Trainee::Trainee(Device& device, Route route, const Habits& habits)
   TestWindow::Instance()->SetSeed(habits.mistakes.value_or(0));
   device_.afterFrame = [this] {
     if (album_) album_->Watch();
-    if (mischief_) device_.frameTime = mischief_->FrameTime();
+    if (!mischief_) return;
+    device_.frameTime = mischief_->FrameTime();
+    // Otherwise what a seed does would depend on how long a video takes to load.
+    device_.AwaitOutsideWork(10);
   };
 }
 
@@ -210,6 +213,10 @@ bool Trainee::TouchDueObject() {
     // After a side road the main road's object may be gone.
     if (mischief_ && !ClickIcon::Instance()->IsActive) ++tries_;
     return false;
+  }
+  if (mischief_ && !mischief_->OneIn(3)) {
+    mischief_->TouchAnyObject();
+    return true;
   }
   const auto point = Aim(*object, move->hinted && !mischief_);
   if (!point) return false;

@@ -19,10 +19,14 @@ double Now() { return TheEngine().clock.Now(); }
 }  // namespace
 
 void Stepper::Step() {
-  const QDeadlineTimer frameEnd(static_cast<qint64>(frameTime * 1000));
   RunFrame(frameTime);
   ProcessEvents();
-  while (TheEngine().IsWaitingForOutsideWork() && !frameEnd.hasExpired()) {
+  AwaitOutsideWork(frameTime);
+}
+
+void Stepper::AwaitOutsideWork(double seconds) {
+  const QDeadlineTimer deadline(static_cast<qint64>(seconds * 1000));
+  while (TheEngine().IsWaitingForOutsideWork() && !deadline.hasExpired()) {
     QThread::msleep(1);
     ProcessEvents();
   }

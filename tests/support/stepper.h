@@ -16,6 +16,8 @@ class Stepper {
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 60);
   /// As `RunFor`, but waits for nothing: the quick way to a time-out.
   void FastForward(double seconds);
+  /// Lets up to `seconds` of real time pass for outside work, with the clock standing still.
+  static void AwaitOutsideWork(double seconds);
 
   float frameTime = 1.0f / 60;
 
