@@ -2,7 +2,7 @@ import QtQuick
 import "theme"
 
 // The window's layers, from the back: the 3D view, the scene's interface, the overlay.
-Rectangle {
+Item {
     id: root
 
     // Pixels per canvas unit.
@@ -14,7 +14,11 @@ Rectangle {
         return canvas.item;
     }
 
-    color: Theme.background
+    // Clearing the window costs far less than painting a rectangle over it.
+    Window.onWindowChanged: {
+        if (Window.window)
+            Window.window.color = Theme.background;
+    }
 
     Item {
         objectName: "Stage"
