@@ -6,21 +6,42 @@
 #include <algorithm>
 
 #include "app/application.h"
+#include "engine/camera.h"
 
 namespace lift {
+namespace {
+
+/// A menu that has not been repainted for a second is stepped at this pace.
+constexpr std::chrono::milliseconds kRestingFrame{200};
+constexpr qint64 kRestsAfterMilliseconds = 1000;
+
+}  // namespace
 
 FrameLoop::FrameLoop(Application& application) : application_(application) {
-  const double framesPerSecond = std::max(application.Window().screen()->refreshRate(), 60.0);
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.callOnTimeout([this] { RunFrame(); });
-  timer_.start(static_cast<int>(1000 / framesPerSecond));
+  QObject::connect(&application.Window(), &QQuickWindow::afterAnimating, &timer_, [this] {
+    sinceLastRepaint_.start();
+    SetPace();
+  });
   sinceLastFrame_.start();
+  sinceLastRepaint_.start();
+  SetPace();
+}
+
+void FrameLoop::SetPace() {
+  const double framesPerSecond = std::max(application_.Window().screen()->refreshRate(), 60.0);
+  const bool rests = !MainCamera() && sinceLastRepaint_.hasExpired(kRestsAfterMilliseconds);
+  const auto frame =
+      rests ? kRestingFrame : std::chrono::milliseconds(static_cast<int>(1000 / framesPerSecond));
+  if (frame != timer_.intervalAsDuration()) timer_.start(frame);
 }
 
 void FrameLoop::RunFrame() {
   const float seconds = static_cast<float>(sinceLastFrame_.nsecsElapsed()) * 1e-9f;
   sinceLastFrame_.restart();
   if (TheEngine().runInBackground || !IsInBackground()) application_.Step(seconds);
+  SetPace();
 }
 
 bool FrameLoop::IsInBackground() const {

@@ -14,12 +14,14 @@ class FrameLoop {
   explicit FrameLoop(Application& application);
 
  private:
+  void SetPace();
   void RunFrame();
   bool IsInBackground() const;
 
   Application& application_;
   QTimer timer_;
   QElapsedTimer sinceLastFrame_;
+  QElapsedTimer sinceLastRepaint_;
 };
 
 }  // namespace lift
