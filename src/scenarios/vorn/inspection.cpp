@@ -9,7 +9,9 @@ SimVORNInspection::SimVORNInspection()
                   .questionBank = "vorn_inspection_knowledge",
                   .helpTexts = ScenarioOptions::When::Always,
                   .broadcast = ScenarioOptions::When::Always,
-                  .criticalEnd = true}) {}
+                  .criticalEnd = true,
+                  .entryLog = "Clicked: ",
+                  .nameLog = "Registered: "}) {}
 
 void SimVORNInspection::DefineExercise() {
   DefineSteps();
