@@ -91,14 +91,20 @@ TEST(TestPools, CannotBePassedByPositionOrByLength) {
       EXPECT_GE(pool.size(), 14u);
       std::array<std::size_t, Question::kMostAnswers> rightAt{};
       std::size_t longestIsRight = 0;
+      std::size_t shortestIsRight = 0;
       for (const Question& question : pool) {
         ++rightAt.at(question.correct - 1);
         const std::size_t length = question.answers.at(question.correct - 1).size();
         const auto isAsLong = [&](const std::string& answer) { return answer.size() >= length; };
         longestIsRight += std::ranges::count_if(question.answers, isAsLong) == 1;
+        const auto isAsShort = [&](const std::string& answer) {
+          return !answer.empty() && answer.size() <= length;
+        };
+        shortestIsRight += std::ranges::count_if(question.answers, isAsShort) == 1;
       }
       EXPECT_LE(std::ranges::max(rightAt), pool.size() / 2);
       EXPECT_LE(longestIsRight, pool.size() / 2);
+      EXPECT_LE(shortestIsRight, pool.size() / 2);
     }
   }
 }
