@@ -2,7 +2,7 @@
 
 from kestor import lift as kestor_lift
 from kit.inspection import right_side
-from kit.inspection.stage import Stage
+from kit.inspection.stage import OUT, Stage, glow
 from toolkit import View
 
 
@@ -20,6 +20,9 @@ def _lift_clips(stage):
     move("user_controls_to_inside", "pendant", {0: 0, 2: 1})
     move("user_controls_to_outside", "pendant", {0: 1, 2: 0})
     move("safety_gripping_activate", "red_handle", {0: 0, 0.6: 1})
+    # The car's own power lamp comes on with the first clip that runs under power.
+    power = glow(stage.lift.lamp, "PowerLit")
+    stage.lift.root.clip("safety_gripping_activate").resize(power, {0: OUT, 0.1: 1})
     move("safety_gripping_deactivate", "black_handle", {0: 0, 0.6: 1, 0.9: 1, 1.4: 0})
     move("safety_gripping_deactivate", "red_handle", {0.5: 1, 0.7: 0})
     stage.test_run("Lift_up_50cm", "up_button", 0, 0.5)

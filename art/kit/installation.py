@@ -11,6 +11,7 @@ from collections import namedtuple
 from math import sin, tau
 
 from kit import gallery, ladder, landing_controls, rigging, site, tower
+from kit.basement import room
 from toolkit import M, Matrix, Mesh, Quaternion, Vector, block, keyed
 
 LEVELS = (site.BOTTOM, site.INTERMEDIATE, site.TOP)
@@ -18,7 +19,7 @@ _SUFFIX = dict(zip(LEVELS, ("", "Intermediate", "Top")))
 
 # A motion's node and its turn in degrees at amount 1.
 _MOTIONS = {
-    "gate": ("Gate", (0, -95, 0)),
+    "gate": ("Gate", site.GATE_OPEN),
     "swing_gate": ("SwingGate", (0, -85, 0)),
     "hatch": ("Hatch", (0, 0, 100)),
     "main_switch": ("MainSwitchKnob", (0, 0, -90)),
@@ -195,7 +196,7 @@ class Installation:
             self._parts[f"guide_wire_{side}", site.BOTTOM] = Part(node, [whole], 0.07)
 
     def _basement(self):
-        node = self.root.node("Basement", rigging.basement_floor_marks(), keep=True)
+        node = self.root.node("Basement", room(), keep=True)
         guides = (site.GUIDE_WIRE_LEFT, site.GUIDE_WIRE_RIGHT)
         self._fixed("tension_system", node, *map(rigging.tensioner, guides), pad=0.03)
         self._fixed("coil", node, *map(rigging.coil, guides), pad=0.03)

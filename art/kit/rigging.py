@@ -4,7 +4,7 @@ Everything is in world space.
 """
 
 from kit import site
-from toolkit import M, Material, Mesh, block, box, cylinder, extrude, helix, lathe, rod, torus, tube
+from toolkit import M, Material, Mesh, box, cylinder, extrude, helix, lathe, polar, rod, torus, tube
 
 FLOOR = site.BASEMENT
 WIRE_TOP = site.BEAM - 0.2
@@ -74,7 +74,7 @@ def tensioner(place):
 def coil(place):
     """A guide wire's spare length, tied up on its outer side."""
     side = 1 if place[0] > 0 else -1
-    turns = helix(0.14, 0.045, 4, 0.007, M.wire, 16).along("z").at(0, 0, -0.022)
+    turns = helix(0.14, 0.05, 3, 0.007, M.wire, 24).along("z").at(0, 0, -0.025)
     tie = box((0.028, 0.02, 0.07), M.orange, 0).at(0.14, 0, 0).around(3, "z")
     lead = tube([(-0.135, -0.22, 0), (-0.125, -0.1, -0.02), (-0.14, 0, -0.02)], 0.007, M.wire, 5)
     return (
@@ -116,17 +116,9 @@ def cable_bucket():
         (0, 0.36),
     ]
     hoop = lathe([(0.168, 0.14), (0.18, 0.16), (0.17, 0.18)], M.navy, 20)
-    cable = helix(0.145, 0.085, 3, 0.013, M.rubber, 14).at(0, 0.37, 0)
+    # The last turn winds in to the middle, where the cable rises to the car.
+    radii = [0.15] * 32 + [0.15 - 0.008 * step for step in range(17)]
+    loops = [polar(r, 22.5 * step, 0.372 + 0.0017 * step) for step, r in enumerate(radii)]
+    cable = tube(loops + [(0.004, 0.5, 0), (0, 0.56, 0)], 0.012, M.rubber, 6)
     x, _, z = site.CABLE_BUCKET
     return Mesh(lathe(outside, Material(0x3D7BC0), 20), hoop, cable).at(x, FLOOR, z)
-
-
-def basement_floor_marks():
-    """The striped border of the area under the lift."""
-    area, y = site.LIFT_OPENING, FLOOR + 0.004
-    x = area.x1 + 0.15
-    sides = block((x - 0.08, FLOOR, area.z0), (x, y, area.z1), M.hazard, 0).mirrored("x")
-    return Mesh(
-        sides,
-        (block((-x, FLOOR, z), (x, y, z + 0.08), M.hazard, 0) for z in (area.z0 - 0.08, area.z1)),
-    )

@@ -50,7 +50,8 @@ WIRE_RADIUS = 0.008
 LIFT_OPENING = Area(-0.7, 0.7, -1.48, -0.4)
 FENCE_HEIGHT = 1.1
 FENCE_RAILS = (0.38, 0.74, FENCE_HEIGHT)  # rail centres; the lower two serve as steps
-GATE_HINGE = (-0.5, 0.0, LIFT_OPENING.z1)  # opens outwards: -95 degrees about y
+GATE_HINGE = (-0.5, 0.0, LIFT_OPENING.z1)
+GATE_OPEN = (0, -95, 0)  # degrees; it opens outwards
 GATE_WIDTH = 1.0
 STICK = (0.6, 0.95, -0.34)  # grip of the stick, in its holder on the fence
 

@@ -1,12 +1,10 @@
 """The Pelvor's car: a silver tube frame, brick-red panels, grilles and a door in two sections."""
 
-from math import radians, sin
-
 from kit.lift import shell
 from kit.lift.fittings import bolt, corners, plate
 from kit.lift.shell import DOOR_LEFT, DOOR_RIGHT, DOOR_TOP, rivets
 from toolkit import M, Material, Mesh, Vector, block, box, cylinder, extrude, polygon, rect, rod
-from toolkit import rotation, torus, tube
+from toolkit import torus, tube
 
 FRAME = M.aluminium
 PAINT = Material(0x9E3F31)
@@ -105,6 +103,19 @@ def _lock_pin(lift, top, bottom, x):
     lift.collider("pal", (0.15, 0.24, 0.13), (0, 0.05, 0.015))
 
 
+def _on_track(lift, name, motion, section, corner, width):
+    """The section's middle circles the corner while the section turns the other way.
+
+    That keeps both its edges on the track with turns alone, so also when a clip is faded out.
+    """
+    arm = lift.car.node(f"lift_{name}_arm", at=corner)
+    middle = arm.node(f"lift_{name}_middle", at=(width / 2, 0, 0))
+    for moved_by in (motion, "door"):
+        lift.motion(moved_by, arm, turn=(0, 89, 0))
+        lift.motion(moved_by, middle, turn=(0, -178, 0))
+    return lift.part(name, section, (-width / 2, 0, 0), parent=middle)
+
+
 def _door(lift):
     """Each section runs round the left corner, on a track, until it lies along the left wall."""
     width = DOOR_RIGHT - DOOR_LEFT - 0.008
@@ -115,15 +126,8 @@ def _door(lift):
     lower += box((width - 0.05, 0.05, 0.002), M.white, 0).at(width / 2, 0.86, 0.005)
     lower += box((width - 0.05, 0.16, 0.012), M.chequer, 0).at(width / 2, 0.11, 0)
     lower += shell.pull_handle(0.1).at(width - 0.05, 0.98, 0).mirrored("z")
-    top, bottom = lift.part("doors", upper, hinge), lift.part("bottom_door", lower, hinge)
-    for section, name in ((top, "top_door"), (bottom, "bottom_door")):
-
-        def slide(amount, section=section):
-            section.position = hinge - Vector((0, 0, width * sin(radians(90 * amount))))
-            section.rotation = rotation((0, -90 * amount, 0))
-
-        lift.custom_motion(name, slide)
-        lift.custom_motion("door", slide)
+    top = _on_track(lift, "doors", "top_door", upper, hinge, width)
+    bottom = _on_track(lift, "bottom_door", "bottom_door", lower, hinge, width)
     size, middle = (width, DOOR_TOP, 0.03), (width / 2, DOOR_TOP / 2, 0)
     lift.collider("doors", size, middle)
     lift.silhouette("doors", box(size, M.white, 0).at(middle))

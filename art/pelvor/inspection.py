@@ -1,7 +1,7 @@
 """The Pelvor's inspection scene."""
 
 from kit.inspection import right_side
-from kit.inspection.stage import Stage
+from kit.inspection.stage import OUT, Stage, glow
 from pelvor import lift as pelvor_lift
 
 
@@ -13,7 +13,8 @@ def _one_view_inside(stage):
     lift.collider("down_button", (0.17, 0.13, 0.03), (0, -0.028, 0.016))
     for name, side in (("red_handle", -1), ("black_handle", 1)):
         lift.collider(name, (0.19, 0.17, 0.08), (side * 0.08, -0.02, 0.035))
-    view = stage.on_car((-0.38, 1.76, 0.3), (0.3, 1.62, 0.0), (0, -50))
+    # The door sweeps the front left corner.
+    view = stage.on_car((-0.3, 1.86, 0.06), (0.3, 1.63, -0.06), (0, -35))
     stage.markers({"CameraInsideElevator": view})
 
 
@@ -28,6 +29,9 @@ def _clips(stage):
         ("10_190_emergency_stop", "emergency_stop"),
     ):
         move(clip, part, {0: 0, 0.3: 1})
+    ready = glow(stage.lift.lamp, "ReadyLit", scale=1)
+    for clip, node in (("10_190_emergency_stop", ready), ("10_260_door", ready.parent)):
+        stage.lift.root.clip(clip).resize(node, {0.2: 1, 0.3: OUT})
     move("10_270_auto_up", "travel", {0: 0, 7: 1.3}, ease=False)
     # Seen from the car, a tower that sinks is a ride upwards.
     for clip, start, end in (("fake_lift_up", 0, -0.5), ("fake_lift_down", -0.5, 0)):

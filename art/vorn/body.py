@@ -101,8 +101,9 @@ def _door(lift, name, hinge, side):
     handle = shell.pull_handle(0.12).at(side * (width - 0.012), 1.12, 0).mirrored("z")
     first = lift.car.node(f"lift_{name}_hinged", leaf, (hinge, 0, 0.38))
     second = first.node(f"lift_{name}_folding", leaf + handle, (side * width, 0, 0))
-    lift.motion("door", first, turn=(0, side * 76, 0))
-    lift.motion("door", second, turn=(0, -side * 152, 0))
+    for motion in ("door", "left_door" if side > 0 else "right_door"):
+        lift.motion(motion, first, turn=(0, side * 76, 0))
+        lift.motion(motion, second, turn=(0, -side * 152, 0))
 
     # The part is the space that both leaves take up, so that one shell and one collider fit.
     space = lift.part(name, at=(hinge, 0, 0.394))

@@ -2,9 +2,10 @@
 
 from kit import site
 from kit.inspection import cast
-from kit.inspection.stage import GALLERY_VIEW, OVERLOOK, Stage
+from kit.inspection.ladder import use_ladder
+from kit.inspection.stage import GALLERY_VIEW, OUT, OVERLOOK, Stage, glow
 from kit.people import COLLEAGUE, LEFT, RIGHT, Performer
-from toolkit import M, Vector, View, ease
+from toolkit import M, Vector, View, ease, keyed, rotation
 from vorn import lift as vorn_lift
 
 # High enough for the bottom frame to show over the shut gallery door's kick plate.
@@ -14,7 +15,8 @@ _TOUCHED = (
     "up_button down_button emergency_stop reset bottom_frame top_frame reset_auto auto_up "
     "auto_down emergency_stop2"
 ).split()
-_AT_BOX = (1.27, 0, 0.1)
+_AT_BOX = (1.3, 0, 0.05)
+_SPEED = 0.15  # of automatic operation, in metres a second
 
 
 def _views(stage):
@@ -22,16 +24,16 @@ def _views(stage):
     box = stage.lift.world_point("automatic_operation")
     stage.markers(
         {
-            "CameraBoltWire": view((0.3, 0.1, 1.15), point("bolts_bottom"), (0, 40)),
+            "CameraBoltWire": view((0.15, 0.2, 1.0), point("bolts_bottom"), (0, 55)),
             "CameraEngine": view((0.25, 1.9, 1.6), point("engine_window")),
-            "CameraBoltWire2": view((-0.95, 2.2, 0.17), (-0.56, 2.3, 0)),
-            "CameraGuideWire": view((-0.97, 1.4, 0.95), (-0.56, 1.0, 0), (40, -40)),
+            "CameraBoltWire2": view((-1.08, 2.44, 0.22), (-0.56, 2.3, 0), (0, -20)),
+            "CameraGuideWire": view((-0.82, 1.2, 0.95), (-0.56, 1.0, 0), (40, -40)),
             "CameraMainOverloook2": OVERLOOK,
             "CameraMainSwitchSide": GALLERY_VIEW,
-            "CameraSideLift": View((0, 0.8, 0.75), (0, 0.3, site.CAR_FRONT)),
-            "CameraSideLift2": view((0.45, 2.95, 1.4), point("top_frame")),
+            "CameraSideLift": View((-0.4, 0.62, 0.75), (0, 0.3, site.CAR_FRONT)),
+            "CameraSideLift2": view((0.4, 2.95, 1.25), point("top_frame")),
             "CameraMainHelperEnter": View((0.9, 1.7, 1.7), (0, 1.4, site.CAR_FRONT)),
-            "CameraMainAutoUp": View(box + Vector((-0.15, 0.15, 0.85)), box, (40, -50)),
+            "CameraMainAutoUp": View(box + Vector((-0.3, 0.15, 0.93)), box, (60, -60)),
         }
     )
     device = view((-0.08, 1.72, 0.3), (0.12, 1.87, -0.17))
@@ -42,7 +44,7 @@ def _views(stage):
         ("ZoomInspect", "approval_sticker", (-0.03, 0, 0.35)),
         ("ZoomEngineWindow", "engine_window", (0.05, 0, 0.55)),
         ("ZoomBottom", "bottom_frame", (0.1, 0.2, 0.7)),
-        ("ZoomTop", "top_frame", (0.25, 0.25, 0.7)),
+        ("ZoomTop", "top_frame", (0.2, 0.22, 0.55)),
     ):
         stage.zoom(name, view(point(part) + Vector(offset), point(part), (0, 0)))
 
@@ -59,7 +61,9 @@ def _key_and_doors(lift):
     for clip, start in (("100_250_trap_key_to_lift", 0), ("door_trap_key", 1.1)):
         lift.move(clip, "trap_key", {start: 1, start + 2: 0}, ease=False)
         lift.move(clip, "door", {start + 2: 1, start + 3.2: 0})
-    lift.move("close_trap_key", "door", {0: 0, 1.2: 1})
+    # No clip starts as the camera leaves the car, so the left door opens earlier, behind it.
+    lift.move("fall_arrest_test_down", "left_door", {2.6: 0, 3.8: 1})
+    lift.move("close_trap_key", "right_door", {0: 0, 1.2: 1})
     lift.move("close_trap_key", "trap_key", {1.2: 0, 3.2: 1}, ease=False)
 
 
@@ -76,39 +80,75 @@ def _lift_clips(stage):
     stage.test_run("fall_arrest_test_up", "up_button", 0, 0.5)
     stage.test_run("fall_arrest_test_down", "down_button", 0.5, 0)
     move("yellow_fabric", "bottom_frame", {0: 0, 1: 1, 1.3: 1, 1.7: 0})
-    move("100_260_reset_auto", "reset_auto", {0: 0, 0.6: 1, 1: 0})
-    move("100_290_emergency_stop_reset2", "emergency_stop2", {0: 0, 0.3: 1, 1.6: 1, 1.8: 0})
-    # The ascent is over before the emergency stop can be pressed, which could not halt a clip.
-    for clip, button, start, end in (
-        ("100_270_auto_up", "auto_up", 0, 0.7),
-        ("100_300_auto_down", "auto_down", 0.7, 0),
+
+
+def _ready_lamp(lift):
+    """Green once the key is in and reset is pressed, and out while the emergency stop is pressed.
+
+    The scenario turns it red by giving a material to "Lamp", an unseen cover over both.
+    """
+    green = glow(lift.lamp, "ReadyLit")
+    lift.lamp.parent.add(lift.lamp.mesh.at(lift.lamp.position))
+    lift.lamp.mesh = lift.lamp.mesh.scaled(1.1).painted(M.invisible)
+    lift.press("100_250_trap_key_to_lift", "reset", 3.6)
+    lift.root.clip("100_250_trap_key_to_lift").resize(green, {3.7: OUT, 3.8: 1})
+    lift.root.clip("100_190_emergency_stop").resize(green, {0.2: 1, 0.3: OUT})
+    # A quick trainee releases the stop before the red comes on.
+    lift.root.clip("100_170_up_button").resize(green.parent, {0: 1, 0.1: OUT})
+
+
+def _automatic_run(stage):
+    """The car rises until the emergency stop is pressed, however long the trainee takes.
+
+    No clip can halt another, so the stop's clip sinks the node "Run" as fast as the ascent raises
+    it. The descent shrinks that unknown height away while the car grows to keep its size.
+    """
+    lift = stage.lift
+    shrunk = stage.trial.node("Shrunk")
+    run = shrunk.node("Run")
+    run.add(lift.car)
+    # In its first second a clip's weight rises evenly, which alone gives the steady speed.
+    times, seconds_run = (0, 0.02, 1, 3600), (0, 1, 1, 3600)
+    for clip, speed in (("100_270_auto_up", _SPEED), ("100_290_emergency_stop_reset2", -_SPEED)):
+        places = [(0, speed * seconds, 0) for seconds in seconds_run]
+        lift.root.clip(clip, additive=True).channel(run, "position", times, places)
+
+    def descend(time):
+        share = keyed({1: 1, 7: 0.04}, time)
+        shrunk.scale, lift.car.scale = Vector([share] * 3), Vector([1 / share] * 3)
+
+    lift.root.clip("100_300_auto_down", additive=True).record(7, descend)
+    for clip, button in (
+        ("100_260_reset_auto", "reset_auto"),
+        ("100_270_auto_up", "auto_up"),
+        ("100_300_auto_down", "auto_down"),
     ):
-        move(clip, button, {0: 0, 0.3: 1, 0.6: 0})
-        move(clip, "travel", {0.2: start, 2.5: end}, ease=False)
+        lift.move(clip, button, {0: 0, 0.3: 1, 0.6: 0})
+    lift.move("100_290_emergency_stop_reset2", "emergency_stop2", {0: 0, 0.2: 1, 1.2: 1, 1.4: 0})
 
 
 def _gallery_clips(stage):
-    move = stage.installation.move
-    move(stage.gallery_clip("idle"), "gate", [(0, 0), (1, 0)]).wrap = "loop"
-    move(stage.gallery_clip("100_150_main_switch"), "main_switch", [(0, 0), (0.8, 1), (3.3, 1)])
-    lens = stage.installation.lamp
-    lit = lens.parent.node(
-        "MainSwitchLit", lens.mesh.scaled(1.05).painted(M.lamp_green), lens.position, scale=0.01
-    )
-    stage.gallery_clip("100_150_main_switch").resize(lit, {0.7: 0.01, 0.8: 1})
+    """The gallery door stands open until the power is on."""
+    move, gate = stage.installation.move, stage.scene["Gate"]
     move(stage.gallery_clip("open_close"), "gate", [(0, 0), (1.2, 1), (3.2, 1), (4.4, 0)])
+    power_on = stage.gallery_clip("100_150_main_switch")
+    move(power_on, "main_switch", [(0, 0), (0.8, 1)])
+    move(power_on, "gate", [(2, 1), (3.3, 0)])
+    power_on.resize(glow(stage.installation.lamp, "MainSwitchLit"), {0.7: OUT, 0.8: 1})
+    gate.rotation = rotation(site.GATE_OPEN)
+    move(stage.gallery_clip("idle"), "gate", [(0, 0), (1, 0)]).wrap = "loop"
 
 
 def _technician(stage):
     worker = Performer(stage.scene, "Worker")
     cast.shake_guide_wire(stage, worker, "left", "100_40_shake_guide_left")
-    round_the_ladder = (worker.pose["base"], (-1.62, 0, -0.75), (-1.55, 0, -0.15))
-    cast.use_ladder(worker, "100_90_attach_slide", "100_145_detach_slider", round_the_ladder)
+    round_the_ladder = (worker.pose["base"], (-1.66, 0, -0.85))
+    use_ladder(stage, worker, "100_90_attach_slide", "100_145_detach_slider", round_the_ladder)
     worker.stand((1.7, 0, 0.6), facing=225)
     for clip, part, moment, hold in (
         ("100_260_reset_auto", "reset_auto", 2, 0.3),
         ("100_270_auto_up", "auto_up", 1.4, 0.3),
-        ("100_290_emergency_stop_reset2", "emergency_stop2", 1.8, 1.5),
+        ("100_290_emergency_stop_reset2", "emergency_stop2", 1.6, 1.2),
         ("100_295_reset_auto", "reset_auto", 1.2, 0.3),
         ("100_300_auto_down", "auto_down", 1.3, 0.3),
     ):
@@ -128,10 +168,10 @@ def _colleague(lift):
     def on_gallery(x, z):
         return x, -PARKED, z - site.CAR_Z
 
+    helper.stand(on_gallery(*cast.OUTSIDE[::2]), facing=150)
+    helper.rest()
     helper.stand(on_gallery(-0.9, 1.9), facing=150)
-    helper.show(False)
     with helper.clip("100_250_walk_into_lift"):
-        helper.show()
         helper.walk_to(on_gallery(0.05, 0.85))
         helper.turn(180)
         helper.look_at(lift.point("stand") + Vector((0, 1.4, 0)))
@@ -149,7 +189,7 @@ def _colleague(lift):
 def build():
     lift = vorn_lift.build()
     opening = View((0.15, 1.85, 0.9), (0.34, 1.62 + PARKED, site.CAR_FRONT), (40, -20))
-    stage = Stage(lift, opening, height=PARKED, stick=False)
+    stage = Stage(lift, opening, wires_at=(0, -60), height=PARKED, stick=False)
     vorn_lift.equip(lift, stage.installation)
     lift.collider("wire_guides_left", (0.22, 0.24, 0.16), (0, 1.95, 0.08))
     lift.touchable(*_TOUCHED)
@@ -157,6 +197,8 @@ def build():
     _views(stage)
     _key_and_doors(lift)
     _lift_clips(stage)
+    _ready_lamp(lift)
+    _automatic_run(stage)
     _gallery_clips(stage)
     _technician(stage)
     _colleague(lift)

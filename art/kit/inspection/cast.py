@@ -9,8 +9,8 @@ from kit.inspection.stage import PARKED
 from kit.people import COLLEAGUE, LEFT, RIGHT, Performer
 from toolkit import M, Mesh, Vector, box, tube
 
-_AT_LADDER = (site.LADDER_X, 0, -0.08)
-_GALLERY_WINGS, _BASEMENT_WINGS = (-1.25, 0, 1.55), (-1.5, 0, 1.15)
+# The colleague waits beyond the shell, and comes in behind the camera while the clip fades in.
+OUTSIDE = (-0.9, 0, 3)
 _STICK_STARTS = 2  # seconds by which the stick's clip starts after the technician's
 
 
@@ -26,7 +26,7 @@ def shake_guide_wire(stage, worker, side, clip):
     """Makes the technician's "idle", and `clip` for both the technician and the node "Wires"."""
     sign, hand = (1, RIGHT) if side == "right" else (-1, LEFT)
     wire = stage.installation.shake(stage.scene["Wires"].clip(clip, additive=True), side, 1.9, 4.3)
-    worker.stand((sign * 1.6, 0, -1.15), facing=-sign * 90)
+    worker.stand((sign * 1.45, 0, -1.25), facing=-sign * 90)
     with worker.clip("idle", wrap="loop"):
         pass
     with worker.clip(clip):
@@ -36,28 +36,6 @@ def shake_guide_wire(stage, worker, side, clip):
         worker.by(1.9)
         follow(worker, -hand, wire, 1.9, 4.3, 1 / 16)
         worker.release()
-
-
-def use_ladder(worker, attach, detach, approach=(_GALLERY_WINGS,)):
-    """The way down and, in the clips whose names end in 2, the way up again.
-
-    `approach` are the points by which the technician first comes to the ladder.
-    """
-    for suffix, (start, *way), end in (
-        ("", approach, _BASEMENT_WINGS),
-        ("2", [_BASEMENT_WINGS], None),
-    ):
-        worker.stand(start, facing=(*way, _AT_LADDER)[0])
-        with worker.clip(attach + suffix, seconds=5):
-            for point in way:
-                worker.walk_to(point)
-            worker.walk_to(_AT_LADDER, facing=180)
-            worker.attach_slider()
-            worker.step_onto_ladder(site.RUNG_PITCH)
-        with worker.clip(detach + suffix, seconds=5.5):
-            worker.step_off_ladder(_AT_LADDER)
-            worker.detach_slider()
-            worker.walk_to(end or (-1.15, 0, 0.15), facing=None if end else 110)
 
 
 def send_with_stick(stage, worker, button, stick_clip, clip, press):
@@ -90,23 +68,25 @@ def load_tool_bag(stage, clip):
     """The node "Helper": a colleague steps into the doorway, leaves a bag and is clear of the
     gallery door 4 s later. The car is thus sent away with tools only."""
     helper = Performer(stage.scene, "Helper", COLLEAGUE)
-    helper.stand((-0.5, 0, 1.0), facing=160)
+    helper.stand(OUTSIDE, facing=170)
+    helper.rest()
     bag = helper.root.node("ToolBag", _tool_bag(), helper.frames()["grip", RIGHT].translation)
     place = Vector((-0.02, PARKED + 0.3, site.CAR_FRONT - 0.25))
+    helper.stand((-0.4, 0, 1.55), facing=170)
     with helper.clip(clip) as samples:
         helper.walk_to((-0.12, 0, -0.18), facing=180)
         helper.step(LEFT, (-0.25, PARKED, site.CAR_FRONT - 0.12), lift=0.2)
-        helper.by(1.7)
+        helper.by(1.9)
         helper.reach(RIGHT, place)
-        helper.by(2.3)
+        helper.by(2.4)
         helper.release()
         helper.step(LEFT, (-0.24, 0, -0.18), lift=0.15)
         helper.by(2.9)
         helper.walk_to((0.8, 0, 0.2))
         helper.by(4.1)
-        helper.walk_to((1.65, 0, 0.95))
+        helper.walk_to((1.45, 0, 1.35))
         helper.turn(240)
-    carried = [(t, frames["grip", RIGHT].translation) for t, frames in samples if t < 2.301]
+    carried = [(t, frames["grip", RIGHT].translation) for t, frames in samples if t < 2.401]
     helper.root.clip(clip).channel(bag, "position", *zip(*carried))
     # The bag cannot ride with the car, so it vanishes once the door has shut on it.
     helper.root.clip(clip).resize(bag, {0: 1, 6.5: 1, 6.6: 0.001})

@@ -5,6 +5,7 @@ It starts at the gallery door, goes along the car's right side and ends with the
 
 from kit import site
 from kit.inspection import cast
+from kit.inspection.ladder import use_ladder
 from kit.inspection.stage import GALLERY_VIEW, OVERLOOK, PARKED
 from kit.people import Performer
 from toolkit import Vector, View
@@ -19,10 +20,10 @@ def _views(stage, button):
     view, point = stage.on_car, stage.lift.point
     stage.markers(
         {
-            "CameraApprovalSticker": view((0.2, 1.75, 1.05), point("approval_sticker")),
-            "CameraBoltWire": view((0.64, 0.02, 1.2), point("bolts_bottom"), (-60, 32)),
-            "CameraBoltWire2": view((0.98, 0.26, 0.22), (0.56, 0.35, 0)),
-            "CameraGuideWire": view((1.2, 1.7, 0.95), (0.6, 1.25, 0), (-70, -40)),
+            "CameraApprovalSticker": view((0.42, 1.8, 1.1), point("approval_sticker"), (70, 0)),
+            "CameraBoltWire": view((0.63, -0.05, 1.1), point("bolts_bottom"), (-80, 36)),
+            "CameraBoltWire2": view((1.1, 0.27, 0.02), (0.56, 0.35, 0), (0, 10)),
+            "CameraGuideWire": view((1.05, 1.6, 1.2), (0.56, 1.15, 0), (-60, -40)),
             "CameraMainOverloook": OVERLOOK,
             "CameraMainSwitchSide": GALLERY_VIEW,
             "CameraUpButton": view((-0.2, 1.45, 1.4), point(button), (-40, 0)),
@@ -57,7 +58,7 @@ def furnish(stage, button, stick_clip, press):
     _gallery(stage)
     worker = Performer(stage.scene, "Worker")
     cast.shake_guide_wire(stage, worker, "right", "10_40_shake_guide_right")
-    cast.use_ladder(worker, "10_90_attach_slider", "10_96_detach_slider")
+    use_ladder(stage, worker, "10_90_attach_slider", "10_96_detach_slider")
     target = stage.lift.world_point(button)
     cast.send_with_stick(stage, worker, target, stick_clip, "10_270_auto_up_v2", press)
     cast.load_tool_bag(stage, "10_250_walk_into_lift")

@@ -2,21 +2,21 @@
 
 from kit import site
 from kit.installation import Installation
-from toolkit import Matrix, Scene, Vector, View, rotation
+from toolkit import M, Matrix, Scene, Vector, View, rotation
 
 # The car is parked a step above the gallery, so that its bottom obstruction stop can be seen.
 PARKED = 0.3
 ZOOM_DISTANCE = 0.5
 FLOOR = site.BASEMENT
+OUT = 0.01  # the scale of a light that is out
+OUT_OF_SIGHT = Vector((10, 0, 0))  # where the scenario puts a figure that is not wanted
 
 GALLERY_VIEW = View((0.5, 1.5, 1.85), (0.55, 0.72, -0.45), at=(50, -50))
 _LADDER_VIEWS = {
-    "CameraSliderTop": View((-2.05, 1.7, -0.05), (-1.1, 1.35, -0.35), at=(-30, -30)),
-    "CameraSliderBasement": View(
-        (-0.15, FLOOR + 1.6, 0.35), (-1.1, FLOOR + 1.35, -0.4), at=(30, -30)
-    ),
+    "CameraSliderTop": View((-0.7, 1.6, 1.55), (-1.25, 0.9, -0.3), at=(-20, -35)),
+    "CameraSliderBasement": View((-0.05, FLOOR + 1.7, 0.4), (-1.2, FLOOR + 1.3, -0.4), at=(0, -10)),
     "CameraMainBasement": View(
-        (-0.3, FLOOR + 1.25, 0.95), (-0.15, FLOOR + 0.75, -0.9), at=(0, -45)
+        (-0.25, FLOOR + 1.1, 0.75), (-0.15, FLOOR + 0.75, -0.9), at=(0, -40)
     ),
 }
 OVERLOOK = View((-1.4, 1.7, 1.4), (-0.75, 1.3, -0.5), at=(0, -30))
@@ -41,15 +41,23 @@ def parked(lift, height=PARKED, fov=60, stick=True):
     return scene, installation
 
 
+def glow(lens, name, scale=OUT):
+    """A green light over a lamp's lens, which clips switch by its scale."""
+    lit = lens.mesh.scaled(1.05).painted(M.lamp_green)
+    socket = lens.parent.node(f"{name}Socket", at=lens.position)
+    return socket.node(name, lit, scale=scale)
+
+
 class Stage:
     """The parked lift, with the basement, the ladder and the main switch ready for inspection.
 
     The node `trial` lies between the lift's root and its car. Short test runs move it, and the
     camera and the markers inside the car ride on it; the car alone moves when it is sent away.
-    `options` are those of `parked`.
+    `wires_at` is where on the screen the drive and safety wires show; `options` are those of
+    `parked`.
     """
 
-    def __init__(self, lift, opening_view=GALLERY_VIEW, **options):
+    def __init__(self, lift, opening_view=GALLERY_VIEW, wires_at=(-150, -60), **options):
         self.lift = lift
         self.scene, self.installation = parked(lift, **options)
         self.trial = lift.root.node("Trial", keep=True)
@@ -59,7 +67,7 @@ class Stage:
         self.trial.add(rig).world = pose
         self.markers(_LADDER_VIEWS)
         self.markers(
-            {"CameraSafetyWire": self.on_car((-0.06, 0.78, 0.43), (0, 0.17, -0.22), (-165, -50))}
+            {"CameraSafetyWire": self.on_car((-0.1, 0.9, 0.36), (0, 0.15, -0.22), wires_at)}
         )
         self._basement()
         self.installation.hover("ladder", "main_switch")

@@ -25,6 +25,8 @@ from toolkit import FULL, HALF
 
 _CUT = 0.33  # What lies further to the front of the car is left out.
 _WIRE_TOP = 6
+_WHOLE_CAR = View((-0.35, 1.6, 1.6), (0, 1.4, site.CAR_Z), fov=60)
+_OVERHEAD_WORK = View((-0.42, 2.15, 0.45), (0, 2.0, site.CAR_Z), fov=60)
 
 
 def without(mesh, unwanted):
@@ -41,8 +43,8 @@ def hangs_on(wire, below):
 class Trial:
     """A lift with a technician in it, who is hooked on to the anchor point."""
 
-    def __init__(self, lift, facing, **pose):
-        self.lift = lift
+    def __init__(self, lift, facing, view=_OVERHEAD_WORK, **pose):
+        self.lift, self.view = lift, view
         self.scene, self.installation = parked(lift)
         lift.pose(**pose)
         for node in lift.car.walk():
@@ -62,11 +64,11 @@ class Trial:
         with self.scene.posed(("Worker", "trial", time)):
             self.lift.pose(**pose)
             moves = [(car.point(*start), car.point(*end)) for start, end in moves]
-            whole = View((-0.45, 1.85, 1.75), (0, 1.6, site.CAR_Z), fov=62)
-            eye, target = device + Vector((-0.2, -0.02, 0.48)), device + Vector((0, 0.09, 0))
+            eye, target = device + Vector((-0.16, -0.04, 0.54)), device + Vector((-0.02, 0.05, 0))
             close = View(car.point(*eye), car.point(*target), fov=62)
-            wide = left or picture(self.scene, whole, moves=moves, size=HALF)
-            self.worker.root.remove()  # An arm would hide the device.
+            wide = left or picture(self.scene, self.view, moves=moves, size=HALF)
+            for in_the_way in (self.worker.root, self.lift["anchor point_lift"]):
+                in_the_way.remove()
             tugs = [(car.point(*start), car.point(*end)) for start, end in tugs]
             near = picture(self.scene, close, moves=tugs, size=HALF)
         return side_by_side(wide, verdict(near, True) if passed else near)
@@ -84,12 +86,12 @@ class Trial:
         bend = (hold - Vector((0, 0.04, 0)), hold + pull, Vector((hold.x, 2.5, hold.z)))
         path = [(x, rigging.SAFETY_WIRE_END, z), *(point(*p) for p in bend), (x, _WIRE_TOP, z)]
         others = without(self.scene["Wires"].mesh, lambda p: (p.xz - Vector((x, z))).length < 0.06)
-        self.scene["Wires"].mesh = others + tube(path, site.WIRE_RADIUS, M.wire, 6)
+        self.scene["Wires"].mesh = others + tube(path, site.WIRE_RADIUS, M.wire, 6, 0.07)
 
 
 def stomp(lift, **pose):
     """Lasts 8 s; the foot comes down at 4.3 s."""
-    trial = Trial(lift, 100, **pose)
+    trial = Trial(lift, 100, _WHOLE_CAR, **pose)
     worker = trial.worker
     foot = worker.pose["foot", RIGHT].copy()
     with worker.clip("trial"):
@@ -141,8 +143,8 @@ def _jerk(trial, pull, start):
         amount = keyed({start: 0, start + 0.25: 1, start + 1.75: 1, start + 2.35: 0}, time)
         trial.bend_safety_wire(hold, pull * amount)
         gripped = keyed({start + 0.15: 0, start + 0.25: 1}, time)
-        tail = hold + Vector((0.12, 0.1, 0.3))
-        arrows = [(tail, tail + pull.normalized() * 0.5)] if -0.6 < time - start < 1.5 else []
+        tail = hold + Vector((0.1, 0.06, 0.15))
+        arrows = [(tail, tail + pull.normalized() * 0.3)] if -0.6 < time - start < 1.5 else []
         turns = keyed({start: 0, start + 0.25: 1.3}, time)
         near = hold + pull * amount + Vector((0.025, -0.02, 0.02))
         tugs = [(near, near + pull.normalized() * 0.12) for _ in arrows]
@@ -174,8 +176,8 @@ class _SpringWork:
         self.spring = self.scene.node("Spring", coil, self.HOOK)
         self.stay = self.scene.node("Stay", stay, self.HOOK)
         self.worker = Performer(self.scene, "Fitter")
-        self.worker.stand((self.END.x + 0.5, FLOOR, self.END.z - 0.2), facing=-75)
-        self.view = View((-0.05, FLOOR + 1.45, 0.3), (0.28, FLOOR + 0.98, self.END.z), fov=62)
+        self.worker.stand((self.END.x + 0.52, FLOOR, self.END.z - 0.25), facing=-68)
+        self.view = View((0.12, FLOOR + 1.25, 0.4), (0.3, FLOOR + 1.0, self.END.z), fov=60)
 
     def unhook(self, aside):
         """The fitter lifts the spring off at 1.5 s and has moved it by `aside` at 3 s."""
@@ -213,7 +215,7 @@ def change_spring(lift):
     """Lasts 10 s: the spring comes off the safety wire, and a weight takes its place."""
     work = _SpringWork(lift)
     worker, aside = work.worker, Vector((0.1, -0.16, 0.03))
-    stored = Vector((work.END.x + 0.1, 0, work.END.z - 0.3))
+    stored = Vector((work.END.x + 0.06, 0, work.END.z - 0.35))
     weight = rigging.counterweight().at(-Vector(site.DRIVE_WEIGHT) - Vector((0, 0.19, 0)))
     weight = without(weight, lambda middle: middle.y > 0.01).painted(M.dark_steel)
     stored.y = FLOOR - weight.bounds()[0].y
@@ -252,11 +254,11 @@ def load(lift):
             worker.carry(side, lift.point(part, **{part: 1}), 0.6)
             worker.wait(hold)
             worker.release(side)
-    lever = lift.point("manual_decent") + Vector((-0.14, -0.2, 0.15))
+    lever = lift.point("manual_decent") + Vector((-0.12, -0.15, 0.1))
 
     def film(time):
         lifted = keyed({4: 0, 4.6: 1, 7.6: 1, 7.9: 0}, time)
-        push = [(lever, lever + Vector((0, 0.4, 0)))] if 3.8 < time < 7.6 else []
+        push = [(lever, lever + Vector((0, 0.28, 0)))] if 3.8 < time < 7.6 else []
         engaged = keyed({1.2: 0, 1.8: 1}, time)
         return trial.frame(time, time > 6, moves=push, red_handle=engaged, manual_decent=lifted)
 

@@ -159,9 +159,10 @@ void SimVORNInspection::DefineCar() {
       .Blend<AnimateLift>("100_190_emergency_stop", {.time = 0.5s})
       .Help("vorn_insp_reset2")
       .Hint({"hover_reset"});
-  // The ready lamp stays dark, because this reset is made with the emergency stop pressed.
+  // This reset is made with the emergency stop pressed, so the lamp that it lights is red.
   On("click_reset1")
       .Blend<AnimateLift>("100_200_reset_button", {.time = 0.5s, .backAfter = 0s})
+      .LampOn(5s)
       .Help("vorn_insp_move_up2")
       .Hint({"hover_up_button"});
   On("click_up_button2")
