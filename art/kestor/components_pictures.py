@@ -5,7 +5,7 @@ from kit import site
 from kit.lift import fittings
 from kit.people import RIGHT, Performer
 from kit.studio import Studio
-from toolkit import HALF, M, Scene, Vector, View, box, picture, rotation, tube, wrong_correct
+from toolkit import HALF, M, Scene, View, box, picture, rotation, tube, wrong_correct
 
 
 def _toolbox():
@@ -32,19 +32,18 @@ def _outside(studio):
     yield "27_1", shot((0.6, 1.85, 1.1), (0.3, 1.84, 0.4), ["approval_sticker"], fov=34)
     buttons = [("automatic_up", 200), ("automatic_down", -20)]
     yield "27_2", shot((0.5, 1.7, 1.1), (0.35, 1.69, 0.4), ["control_box_front"], buttons, fov=30)
-    with studio.posed():
-        studio.lift.lamp.mesh = studio.lift.lamp.mesh.painted(M.lamp_green)
-        lights = [((0.355, 1.73, 0.45), 0), ((-0.12, 2.56, 0.22), 165)]
-        yield "27_3", shot((0.6, 2.95, 2.1), (0.1, 2.15, 0.35), arrows=lights)
+    lights = [((0.355, 1.73, 0.45), 0), ((-0.12, 2.56, 0.22), 165)]
+    yield "27_3", shot((0.6, 2.95, 2.1), (0.1, 2.15, 0.35), arrows=lights)
     pendant = (0.55, 1.42, 1.05), (0.35, 1.36, 0.4)
     yield "32_1", shot(*pendant, arrows=[("up_button", 170), ("down_button", -10)], fov=32)
     yield "32_3", shot((1.0, 1.6, 2.0), (0.2, 1.35, 0.4), ["user_control"])
     yield "38_2", shot(*pendant, ["emergency_stop2"], [("emergency_stop2", 15)], fov=32)
-    with studio.posed(hide=["Gallery"], bottom_lift_area=1):
-        board = box((0.25, 0.05, 2.6), M.brown).rot(y=70).at(at(0, -0.21, 0.2))
+    with studio.posed(travel=0.32, bottom_lift_area=1):
+        board = box((1.6, 0.05, 0.25), M.brown).at(0, 0.125, site.CAR_Z + 0.3)
         studio.scene.add(board)
-        up = [(at(0.75, 0, 0.4), at(0.75, 0.4, 0.4))]
-        yield "39_1", shot((0.9, -0.5, 2.2), (0.05, -0.05, 0.2), ["bottom_lift_area"], moves=up)
+        studio.scene["Gate"].rotation = rotation((0, -95, 0))
+        up = [studio.push((0.35, 0.05, 0.5), (0.35, 0.4, 0.5))]
+        yield "39_1", shot((0.45, 0.25, 1.9), (0.05, -0.05, 0.3), ["bottom_lift_area"], moves=up)
 
 
 def _inside(studio):
@@ -58,19 +57,21 @@ def _inside(studio):
             ((-0.32 + x, 1.535, -0.27), angle) for x, angle in ((-0.06, 140), (0, 90), (0.06, 40))
         ]
         yield "33", shot((-0.2, 1.52, 0.35), (-0.32, 1.49, -0.27), arrows=lamps)
-        lever = studio.lift["manual_decent"].centre()
-        push = [(lever + Vector((0, -0.17, 0.06)), lever + Vector((0, -0.04, 0.06)))]
-        yield "40_1", shot((0.0, 1.85, 0.6), (-0.22, 2.03, 0), ["manual_decent"], moves=push)
+        x, y, z = studio.lift.point("manual_decent")
+        push = [studio.push((x, y - 0.15, z), (x, y - 0.04, z))]
+        yield "40_1", shot((-0.1, 1.8, 0.5), (-0.22, 2.02, 0), ["manual_decent"], moves=push)
     with studio.posed(manual=1, door=1):
         yield "34", shot((-0.05, 1.55, 0.4), (0.3, 1.22, -0.3), ["manual"], fov=46)
     with studio.posed(pendant=1):
         yield "32_2", shot(*controls, ["user_control"], fov=46)
     yield "38_1", shot(*controls, ["emergency_stop"], [("emergency_stop", 190)], fov=46)
     with studio.posed(emergency_stop=1):
-        pull = [(at(0.42, 1.62, 0.1), at(0.31, 1.62, 0.1))]
-        yield "38_3", shot(
-            (0.2, 1.66, -0.22), (0.41, 1.62, 0.1), ["emergency_stop"], fov=32, moves=pull
-        )
+        twist = [
+            ((0.42, 1.685, 0.06), (0.42, 1.685, 0.15)),
+            ((0.42, 1.555, 0.15), (0.42, 1.555, 0.06)),
+        ]
+        moves = [studio.push(*arrow) for arrow in twist]
+        yield "38_3", shot((0.02, 1.62, 0.05), (0.44, 1.62, 0.1), fov=32, moves=moves)
     yield "44_3", shot(*controls, ["red_door_button"], [("red_door_button", 35)], fov=46)
     key = (-0.08, 1.42, -0.05), (0.22, 1.33, 0.35)
     yield "44_2", shot(*key, ["triangle_key"], [("triangle_key", -15)])
@@ -140,4 +141,6 @@ def _wrong_and_correct(studio):
 
 
 def make(out):
-    Studio(kestor_lift.build()).make(out, _outside, _inside, _with_people, _wrong_and_correct)
+    lift = kestor_lift.build()
+    lift.lamp.mesh = lift.lamp.mesh.painted(M.lamp_green)
+    Studio(lift).make(out, _outside, _inside, _with_people, _wrong_and_correct)

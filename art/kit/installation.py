@@ -12,7 +12,7 @@ from math import sin, tau
 
 from kit import gallery, ladder, landing_controls, rigging, site, tower
 from kit.basement import room
-from toolkit import M, Matrix, Mesh, Quaternion, Vector, block, keyed
+from toolkit import M, Matrix, Mesh, Quaternion, Vector, block, keyed, rotation
 
 LEVELS = (site.BOTTOM, site.INTERMEDIATE, site.TOP)
 _SUFFIX = dict(zip(LEVELS, ("", "Intermediate", "Top")))
@@ -100,6 +100,12 @@ class Installation:
         return clip.turn(
             name + _SUFFIX[level], {time: Vector(turn) * amount for time, amount in keys}
         )
+
+    def switch_on(self):
+        """Makes it the rest pose that the main switch is on and its lamp lit."""
+        name, turn = _MOTIONS["main_switch"]
+        self.root[name].rotation = rotation(turn)
+        self.lamp.mesh = self.lamp.mesh.painted(M.lamp_green)
 
     def shake(self, clip, side, start, end):
         """Shakes the "left" or "right" guide wire. Returns time -> its middle in the world."""

@@ -2,7 +2,10 @@
 
 from kit import site
 from kit.people import LEFT, RIGHT, Performer
-from toolkit import HALF, Vector, View, picture, side_by_side
+from toolkit import HALF, Material, Vector, View, picture, side_by_side
+
+# The colour in which the program pulses a hint.
+_HINT = Material(0x00D9FF, alpha=0.55, glow=1)
 
 
 def _on_car(lift, eye, target, fov):
@@ -58,10 +61,12 @@ def _inspection(scene, lift):
     with scene.posed():
         sticker = lift["approval_sticker"].centre()
         worker = Performer(scene, "Worker")
-        worker.stand((sticker.x - 0.35, 0, 0.25), facing=165)
-        worker.point_at(RIGHT, sticker + Vector((0, -0.15, 0.25)))
+        # The hand stays on the gallery's side of the fence.
+        worker.stand((sticker.x - 0.4, 0, 0.62), facing=160)
+        worker.point_at(RIGHT, sticker + Vector((-0.05, -0.22, 0.55)))
+        worker.look_at(sticker)
         worker.rest()
-        view = View((sticker.x + 1.2, 1.75, 1.1), sticker + Vector((-0.25, -0.25, 0.2)), fov=42)
+        view = View((sticker.x + 1.45, 1.7, 1.2), sticker + Vector((-0.2, -0.3, 0.5)), fov=42)
         return picture(scene, view, [lift["approval_sticker"]])
 
 
@@ -69,7 +74,8 @@ def _touch(scene, installation):
     with scene.posed():
         hint = installation.hover_as("main_switch", "hint")
         view = View((1.5, 1.55, 1.1), (0.7, 1.35, -0.45), fov=40)
-        return picture(scene, view, [hint], [(site.MAIN_SWITCH, -25)])
+        hint.mesh, hint.extras["visible"] = hint.mesh.painted(_HINT), True
+        return picture(scene, view, arrows=[(site.MAIN_SWITCH, -25)])
 
 
 def make_introduction(out, lift, scene, installation):

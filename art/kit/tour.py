@@ -11,11 +11,12 @@ BESIDE_WINDOW = (172, 0)
 
 
 def stage(lift, **options):
-    """A scene and its Installation(**options), with the lift at the bottom gallery."""
+    """A scene and its Installation(**options), switched on, with the lift at the bottom."""
     scene = Scene()
     installation = Installation(scene, **options)
     scene.add(lift.root).position = Vector((site.CAR_X, site.BOTTOM, site.CAR_Z))
     installation.hang_cable(lift.car)
+    installation.switch_on()
     return scene, installation
 
 
@@ -28,6 +29,15 @@ def on_car(eye, target, at=BESIDE_WINDOW):
     """The same in the space of a car that stands at the bottom gallery."""
     car = Vector((site.CAR_X, site.BOTTOM, site.CAR_Z))
     return View(car + Vector(eye), car + Vector(target), at)
+
+
+def at_top(eye, target):
+    """The same in the space of a car that stands at the top gallery."""
+    rise = Vector((0, site.TOP, 0))
+    return on_car(rise + Vector(eye), rise + Vector(target))
+
+
+DOORWAY = on_car((-0.12, 1.55, 0.75), (0, 1.6, -0.3))
 
 
 def _glide(times, values, time):
@@ -44,11 +54,16 @@ def _glide(times, values, time):
 
 
 class Tour:
-    """Gives the scene its camera rig, which starts at `view`. Add flights in the order played."""
+    """Gives the scene its camera rig. Add flights in the order played.
 
-    def __init__(self, scene, view):
-        self.scene, self.view = scene, view
-        self.rig = scene.camera(view)
+    The clips belong to `player`, the rig's parent, so they can also move what else is put there.
+    """
+
+    def __init__(self, scene):
+        self.scene, self.view = scene, on_car((0.9, 1.6, 2.8), (0, 1.25, 0), at=(0, 0))
+        self.player = scene.node("Camera")
+        self.rig = scene.marker("CameraRig", self.view, self.player)
+        self.rig.node("Main Camera", keep=True)
 
     def _row(self, view):
         """x, y, z, pitch and yaw."""
@@ -73,7 +88,7 @@ class Tour:
             *eye, pitch, yaw = _glide(times, rows, time)
             self.rig.world = Matrix.LocRotScale(Vector(eye), rotation((pitch, yaw, 0)), None)
 
-        self.rig.clip(clip).record(seconds, pose, [self.rig])
+        self.player.clip(clip).record(seconds, pose, [self.rig])
 
     def fly_along_wires(self, *way_out, way_down=None):
         """The clips that every lift's tour shares: up to the beam, then down to the basement.

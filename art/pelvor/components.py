@@ -1,9 +1,8 @@
 """The scene of the Pelvor components tour."""
 
 from kit import site
-from kit.tour import Tour, on_car, stage
+from kit.tour import DOORWAY, Tour, at_top, on_car, stage
 from pelvor import lift as pelvor_lift
-from toolkit import Vector
 
 _LIFT_PARTS = """spine top_stops bottom_lift_area bottom_stop wire_guides_left red_door_button
     approval_sticker automatic_up automatic_down control_box_front pal door_switch
@@ -11,14 +10,6 @@ _LIFT_PARTS = """spine top_stops bottom_lift_area bottom_stop wire_guides_left r
     manual_decent AccessLock1 AccessLock2 key""".split()
 _SITE_PARTS = """guide_wire_left guide_wire_right suspension_beam tension_system coil contra_weight
     spring_in_suspension drive_safety_wire""".split()
-
-_DOORWAY = on_car((-0.1, 1.55, 0.75), (0, 1.6, -0.3))
-
-
-def _at_top(eye, target):
-    """A view in the space of a car that stands at the top gallery."""
-    rise = Vector((0, site.TOP, 0))
-    return on_car(rise + Vector(eye), rise + Vector(target))
 
 
 def _round_the_car(tour):
@@ -36,12 +27,12 @@ def _round_the_car(tour):
     pin = on_car((0, 1.55, -0.15), (0, 1.3, 0.36))
     over_door = on_car((-0.1, 1.5, 0.6), (-0.6, 1.35, 0.6))
     door = on_car((-0.1, 1.55, 2.15), (-0.15, 1.35, 0.4))
-    way_in = (0.6, right_side), (1.2, corner), (1.9, _DOORWAY), (2.5, entering), (3.3, pin)
+    way_in = (0.6, right_side), (1.2, corner), (1.9, DOORWAY), (2.5, entering), (3.3, pin)
     tour.fly("7_door_functions", 10, *way_in, (5.5, pin), (6.3, over_door), (7.2, door))
 
 
 def _inside(tour):
-    tour.fly("8_traction hoist", 2, _DOORWAY, on_car((-0.12, 1.5, 0.42), (-0.2, 2.2, -0.15)))
+    tour.fly("8_traction hoist", 2, DOORWAY, on_car((-0.12, 1.5, 0.42), (-0.2, 2.2, -0.15)))
     tour.fly("9_safety_gripping_device", 2, on_car((-0.03, 1.7, 0.52), (0.13, 1.93, -0.17)))
     tour.fly("9_2_user_control_box", 2, on_car((-0.24, 1.52, -0.04), (0.36, 1.42, 0.16)))
     tour.fly("10_electrical_control_box", 3.3, on_car((0, 1.5, 0.4), (-0.28, 1.42, -0.3)))
@@ -51,21 +42,21 @@ def _inside(tour):
 def _controls(tour):
     before_car = on_car((-0.1, 0.6, 1.3), (0, 1, 0))
     stop = on_car((-0.12, 1.56, 0.05), (0.34, 1.52, 0.21))
-    tour.fly("15_emergency_stop", 3.3, before_car, _DOORWAY, stop)
-    tour.fly("16_bottom_stop", 2, (0.8, _DOORWAY), (2, on_car((0.6, -0.65, 1.9), (0, -0.2, 0))))
+    tour.fly("15_emergency_stop", 3.3, before_car, DOORWAY, stop)
+    tour.fly("16_bottom_stop", 2, (0.8, DOORWAY), (2, on_car((0.6, -0.65, 1.9), (0, -0.2, 0))))
     lever = on_car((-0.05, 1.75, 0.55), (-0.25, 2.03, 0))
     tour.fly("17_manual_descend", 2, before_car, lever)
-    stick = on_car((1.25, 1.55, 2.0), (0.45, 1.35, 0.5))
-    tour.fly("18_automatic_operation", 2, (0.6, _DOORWAY), (2, stick))
+    stick = on_car((1.25, 1.55, 1.75), (0.45, 1.5, 0.5))
+    tour.fly("18_automatic_operation", 2, (0.6, DOORWAY), (2, stick))
 
     # The car has gone to the top, and the camera follows it up the ladder well.
     well = [on_car((-1.05, y, 0.95), (0, y + 1, 0.3)) for y in (3.5, site.TOP - 0.5)]
-    over_well = _at_top((-0.95, 1.55, 1.1), (0.3, 1.2, 0.5))
-    locks = _at_top((0.6, 1.15, 1.85), (0.4, 0.88, 0.5))
+    over_well = at_top((-0.95, 1.55, 1.1), (0.3, 1.2, 0.5))
+    locks = at_top((0.55, 1.1, 1.6), (0.38, 0.93, 0.5))
     tour.fly(
         "20_access_lock_systems", 2.5, *zip((0.6, 1.45, 1.8), (*well, over_well)), (2.5, locks)
     )
-    tour.fly("19_door_switches", 3.3, _at_top((0.3, 1.8, 1.35), (0.05, 1.95, 0.4)))
+    tour.fly("19_door_switches", 3.3, at_top((0.3, 1.8, 1.35), (0.05, 1.95, 0.4)))
 
 
 def _lift_clips(lift):
@@ -86,13 +77,13 @@ def _automatic_operation(installation, lift):
     """The stick sends the shut car to the top, where its key unlocks the gallery door."""
     gallery = installation.galleries[site.BOTTOM]
     sending = gallery.clip("auto_up_components", additive=True)
-    installation.press_with_stick(sending, lift.world_point("automatic_up"), 1.2, 3.6, 10)
+    installation.press_with_stick(sending, lift.world_point("automatic_up"), 2, 4.6, 10)
     # The lift's clip starts a second before the gallery's.
     lift.move("close_and_open", "manual", {0: 1, 0.5: 0})
     lift.move("close_and_open", "top_door", {0.3: 1, 2: 0, 11.7: 0, 12.1: 1})
     lift.move("close_and_open", "bottom_door", {11.7: 0, 12.1: 1})
-    lift.press("close_and_open", "automatic_up", 4.6)
-    heights = {5: 0, 5.6: 0.1, 9.5: 1.7, 10.3: 3, 11.7: site.TOP}
+    lift.press("close_and_open", "automatic_up", 5.6)
+    heights = {6: 0, 6.6: 0.1, 10.4: 1.7, 11.4: 3.2, 11.7: site.TOP}
     lift.move("close_and_open", "travel", heights, ease=False)
     lift.move("close_and_open", "key", {12.1: 0, 12.5: 1})
 
@@ -112,10 +103,10 @@ def build():
     lift.hover_as("cable_management", "back")
     installation.hover(*_SITE_PARTS)
     installation.hover_as("stick", "hover_stick_auto_descend")
-    tour = Tour(scene, on_car((0.9, 1.6, 2.8), (0, 1.25, 0), at=(0, 0)))
+    tour = Tour(scene)
     _round_the_car(tour)
     _inside(tour)
-    tour.fly_along_wires(_DOORWAY)
+    tour.fly_along_wires(DOORWAY)
     _controls(tour)
     _lift_clips(lift)
     _automatic_operation(installation, lift)
