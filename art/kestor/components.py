@@ -2,7 +2,7 @@
 
 from kestor import lift as kestor_lift
 from kit import site
-from kit.tour import DOORWAY, Tour, at_top, on_car, stage
+from kit.tour import DOORWAY, HOIST, Tour, at_top, on_car, stage
 from toolkit import M
 
 _LIFT_PARTS = """spine top_stops bottom_lift_area bottom_stop wire_guides_right wire_guides_left
@@ -19,7 +19,7 @@ _LOWERED, _RAISED = -0.14, 0.7
 def _round_the_car(tour):
     right_side = on_car((1.75, 1.5, 0.35), (0.5, 1.35, 0))
     corner = on_car((1.3, 1.55, 1.3), (0.3, 1.4, 0.2))
-    door = on_car((0.95, 1.6, 1.55), (0.13, 1.45, 0.4))
+    door = on_car((1.0, 1.6, 1.6), (0.22, 1.47, 0.4))
 
     tour.fly("1_spine", 2, on_car((-0.15, 1.35, 2.2), (0, 1.2, -0.35)))
     tour.fly("2_top", 2, on_car((0.7, 3.3, 1.6), (0, 2.55, 0)))
@@ -50,7 +50,7 @@ def _round_the_car(tour):
 
 
 def _inside(tour):
-    tour.fly("8_traction hoist", 2, DOORWAY, on_car((-0.12, 1.5, 0.42), (-0.2, 2.2, -0.15)))
+    tour.fly("8_traction hoist", 2, DOORWAY, HOIST)
     tour.fly("9_safety_gripping_device", 2, on_car((0.0, 1.68, 0.62), (0.14, 1.9, -0.17)))
     tour.fly("9_2_user_control_box", 2, on_car((-0.22, 1.55, -0.18), (0.36, 1.42, 0.29)))
     tour.fly("10_electrical_control_box", 3.3, on_car((0.05, 1.5, 0.4), (-0.32, 1.42, -0.3)))
@@ -65,7 +65,7 @@ def _controls(tour, us):
     # The door shuts for the descent, so the lever is watched through its window.
     lever = on_car((-0.3, 1.66, 0.47), (-0.25, 1.96, 0))
     tour.fly("17_manual_descend", 6.7, (2, before_car), (4.5, lever))
-    tour.fly("18_automatic_operation", 3.3, (2, on_car((1.3, 1.6, 1.75), (0.35, 1.6, 0.45))))
+    tour.fly("18_automatic_operation", 3.3, (2, on_car((1.25, 1.55, 1.95), (0.48, 1.45, 0.45))))
 
     switch = (0.3, 1.55, 1.15), (0.15, 1.45, 0.4)
     if us:

@@ -5,7 +5,8 @@ from kit import site
 from kit.lift import fittings
 from kit.people import RIGHT, Performer
 from kit.studio import Studio
-from toolkit import HALF, M, Scene, View, box, picture, rotation, tube, wrong_correct
+from toolkit import HALF, M, Scene, View, box, picture, polygon, rotation, sector, tube
+from toolkit import wrong_correct
 
 
 def _toolbox():
@@ -13,6 +14,13 @@ def _toolbox():
     case = box((0.42, 0.18, 0.22), M.red, 0.012).at(0, 0.09, 0)
     lid = box((0.43, 0.012, 0.23), M.black).at(0, 0.13, 0)
     return case + lid + tube(handle, 0.01, M.black, bend=0.025)
+
+
+def _twist_arrow():
+    """Clockwise round the origin, facing +z."""
+    paint = M.orange.but(glow=1)
+    arc = sector(0.075, 0.09, 0.002, paint, 20, 180, 20).rot(x=90)
+    return arc + polygon([(0.06, 0), (0.0825, -0.04), (0.105, 0)], paint).rot(z=21)
 
 
 def top_stop(studio):
@@ -38,12 +46,12 @@ def _outside(studio):
     yield "32_1", shot(*pendant, arrows=[("up_button", 170), ("down_button", -10)], fov=32)
     yield "32_3", shot((1.0, 1.6, 2.0), (0.2, 1.35, 0.4), ["user_control"])
     yield "38_2", shot(*pendant, ["emergency_stop2"], [("emergency_stop2", 15)], fov=32)
-    with studio.posed(travel=0.32, bottom_lift_area=1):
-        board = box((1.6, 0.05, 0.25), M.brown).at(0, 0.125, site.CAR_Z + 0.3)
-        studio.scene.add(board)
+    with studio.posed(travel=0.45, bottom_lift_area=1):
+        board = box((0.3, 0.04, 1.5), M.brown).at(0, 0.024, 0) + _toolbox().at(0, 0.044, 0.12)
+        studio.scene.add(board.at(-0.1, 0, -0.72))
         studio.scene["Gate"].rotation = rotation((0, -95, 0))
-        up = [studio.push((0.35, 0.05, 0.5), (0.35, 0.4, 0.5))]
-        yield "39_1", shot((0.45, 0.25, 1.9), (0.05, -0.05, 0.3), ["bottom_lift_area"], moves=up)
+        up = [studio.push((0.35, -0.05, 0.5), (0.35, 0.25, 0.5))]
+        yield "39_1", shot((0.3, 0.05, 1.9), (0, -0.1, 0.3), moves=up)
 
 
 def _inside(studio):
@@ -66,12 +74,8 @@ def _inside(studio):
         yield "32_2", shot(*controls, ["user_control"], fov=46)
     yield "38_1", shot(*controls, ["emergency_stop"], [("emergency_stop", 190)], fov=46)
     with studio.posed(emergency_stop=1):
-        twist = [
-            ((0.42, 1.685, 0.06), (0.42, 1.685, 0.15)),
-            ((0.42, 1.555, 0.15), (0.42, 1.555, 0.06)),
-        ]
-        moves = [studio.push(*arrow) for arrow in twist]
-        yield "38_3", shot((0.02, 1.62, 0.05), (0.44, 1.62, 0.1), fov=32, moves=moves)
+        studio.lift["emergency_stop"].add(_twist_arrow().at(0, 0, 0.05))
+        yield "38_3", shot((0.02, 1.62, 0.05), (0.44, 1.62, 0.1), fov=32)
     yield "44_3", shot(*controls, ["red_door_button"], [("red_door_button", 35)], fov=46)
     key = (-0.08, 1.42, -0.05), (0.22, 1.33, 0.35)
     yield "44_2", shot(*key, ["triangle_key"], [("triangle_key", -15)])

@@ -62,11 +62,11 @@ def _inspection(scene, lift):
         sticker = lift["approval_sticker"].centre()
         worker = Performer(scene, "Worker")
         # The hand stays on the gallery's side of the fence.
-        worker.stand((sticker.x - 0.4, 0, 0.62), facing=160)
-        worker.point_at(RIGHT, sticker + Vector((-0.05, -0.22, 0.55)))
+        worker.stand((sticker.x - 0.35, 0, 0.58), facing=160)
+        worker.point_at(RIGHT, sticker + Vector((-0.02, -0.12, 0.55)))
         worker.look_at(sticker)
         worker.rest()
-        view = View((sticker.x + 1.45, 1.7, 1.2), sticker + Vector((-0.2, -0.3, 0.5)), fov=42)
+        view = View((sticker.x + 0.75, 1.65, 1.85), sticker + Vector((-0.15, -0.3, 0.3)), fov=42)
         return picture(scene, view, [lift["approval_sticker"]])
 
 

@@ -38,6 +38,7 @@ def at_top(eye, target):
 
 
 DOORWAY = on_car((-0.12, 1.55, 0.75), (0, 1.6, -0.3))
+HOIST = on_car((-0.27, 1.56, 0.5), (-0.24, 2.2, -0.08))
 
 
 def _glide(times, values, time):

@@ -1,7 +1,7 @@
 """The scene of the Pelvor components tour."""
 
 from kit import site
-from kit.tour import DOORWAY, Tour, at_top, on_car, stage
+from kit.tour import DOORWAY, HOIST, Tour, at_top, on_car, stage
 from pelvor import lift as pelvor_lift
 
 _LIFT_PARTS = """spine top_stops bottom_lift_area bottom_stop wire_guides_left red_door_button
@@ -32,7 +32,7 @@ def _round_the_car(tour):
 
 
 def _inside(tour):
-    tour.fly("8_traction hoist", 2, DOORWAY, on_car((-0.12, 1.5, 0.42), (-0.2, 2.2, -0.15)))
+    tour.fly("8_traction hoist", 2, DOORWAY, HOIST)
     tour.fly("9_safety_gripping_device", 2, on_car((-0.03, 1.7, 0.52), (0.13, 1.93, -0.17)))
     tour.fly("9_2_user_control_box", 2, on_car((-0.24, 1.52, -0.04), (0.36, 1.42, 0.16)))
     tour.fly("10_electrical_control_box", 3.3, on_car((0, 1.5, 0.4), (-0.28, 1.42, -0.3)))
@@ -44,15 +44,15 @@ def _controls(tour):
     stop = on_car((-0.12, 1.56, 0.05), (0.34, 1.52, 0.21))
     tour.fly("15_emergency_stop", 3.3, before_car, DOORWAY, stop)
     tour.fly("16_bottom_stop", 2, (0.8, DOORWAY), (2, on_car((0.6, -0.65, 1.9), (0, -0.2, 0))))
-    lever = on_car((-0.05, 1.75, 0.55), (-0.25, 2.03, 0))
+    lever = on_car((-0.22, 1.75, 0.5), (-0.25, 2.03, 0))
     tour.fly("17_manual_descend", 2, before_car, lever)
-    stick = on_car((1.25, 1.55, 1.75), (0.45, 1.5, 0.5))
+    stick = on_car((1.2, 1.5, 1.85), (0.55, 1.33, 0.5))
     tour.fly("18_automatic_operation", 2, (0.6, DOORWAY), (2, stick))
 
     # The car has gone to the top, and the camera follows it up the ladder well.
     well = [on_car((-1.05, y, 0.95), (0, y + 1, 0.3)) for y in (3.5, site.TOP - 0.5)]
     over_well = at_top((-0.95, 1.55, 1.1), (0.3, 1.2, 0.5))
-    locks = at_top((0.55, 1.1, 1.6), (0.38, 0.93, 0.5))
+    locks = at_top((0.55, 1.1, 1.7), (0.45, 0.86, 0.5))
     tour.fly(
         "20_access_lock_systems", 2.5, *zip((0.6, 1.45, 1.8), (*well, over_well)), (2.5, locks)
     )

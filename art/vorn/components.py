@@ -2,7 +2,7 @@
 
 from kit import site
 from kit.installation import LEVELS
-from kit.tour import DOORWAY, Tour, beside, on_car, stage
+from kit.tour import DOORWAY, HOIST, Tour, beside, on_car, stage
 from toolkit import M, Matrix
 from vorn import lift as vorn_lift
 
@@ -55,8 +55,7 @@ def _round_the_car(tour):
 
 
 def _inside(tour):
-    hoist = on_car((-0.1, 1.45, 0.27), (-0.22, 2.2, -0.08))
-    tour.fly("8_traction hoist", 2.5, on_car((-0.18, 1.6, 0.15), (0.4, 1.8, 0.1)), hoist)
+    tour.fly("8_traction hoist", 2.5, on_car((-0.18, 1.6, 0.15), (0.4, 1.8, 0.1)), HOIST)
     device = on_car((-0.1, 1.72, 0.45), (0.13, 1.87, -0.17))
     tour.fly("9_safety_gripping_device", 3.3, (1.6, device))
     tour.fly("9_2_user_control_box", 2, on_car((-0.24, 1.52, -0.04), (0.36, 1.42, 0.16)))
@@ -70,7 +69,7 @@ def _controls(tour):
     inside = on_car((-0.15, 1.55, 0.25), (0.36, 1.5, -0.1))
     way_up = (1, _UNDER_HATCH), (1.9, _OVER_HATCH), (2.7, DOORWAY), (3.3, inside), (3.9, stop)
     tour.fly("15_emergency_stop", 10, *way_up)
-    tour.fly("17_manual_descend", 2, on_car((-0.12, 1.68, 0.33), (-0.25, 2.03, 0)))
+    tour.fly("17_manual_descend", 2, on_car((-0.26, 1.75, 0.48), (-0.25, 2.03, 0)))
     box = on_car((0.95, 1.45, 1.35), (0.8, 1.33, 0.61))
     tour.fly("18_automatic_operation", 2, (0.6, DOORWAY), (2, box))
     tour.fly("20_access_lock_systems", 2.5, on_car((0.55, 1.5, 1.2), (0.24, 1.21, 0.5)))

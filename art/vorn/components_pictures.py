@@ -18,7 +18,7 @@ def _outside(studio):
     shot, push, lift = studio.shot, studio.push, studio.lift
     with studio.posed():
         lift["top_strobe_light"].add(_LIT)
-        lens = [((-0.26, 2.67, 0.24), 165)]
+        lens = [((-0.26, 2.63, 0.24), 165)]
         yield "step2_revision1", shot((-0.1, 3.1, 1.05), (-0.15, 2.62, 0.2), arrows=lens)
     sticker = (0.55, 1.65, 1.1), (0.3, 1.62, 0.4)
     yield "step4_revision0", shot(*sticker, ["approval_sticker"], fov=34)

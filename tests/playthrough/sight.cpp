@@ -19,6 +19,7 @@ constexpr float kReach = MouseOverObject::kReach;
 constexpr float kPhoneHeight = 390;
 constexpr float kSampleSpacing = 2.5f;
 constexpr int kFewestHintSamples = 10;
+constexpr int kFewestTourSamples = 40;
 
 /// Sample points over the part of the screen that an object's collider may cover.
 class Samples {
@@ -77,6 +78,11 @@ std::vector<const SceneObject*> BrightShells() {
   return shells;
 }
 
+bool Meets(const Ray& ray, const SceneObject& shell) {
+  const auto distance = Intersect(ray, kReach, *shell.renderer->mesh, shell.WorldMatrix());
+  return distance && !RaycastOpaque(ray, *distance);
+}
+
 }  // namespace
 
 std::optional<Spot> FindSpot(const SceneObject& object) {
@@ -109,16 +115,29 @@ std::optional<Spot> FindSpot(const SceneObject& object) {
 
 bool IsPulseBright() { return !BrightShells().empty(); }
 
+bool IsPulseSeenBeside(const std::string& window) {
+  const Vec2 screen = TheEngine().screen.size;
+  const float left = TheEngine().Canvas().Find<ui::Rectangle>(window).ScreenCorners().max.x;
+  const float spacing = kSampleSpacing * screen.y / kPhoneHeight;
+  int seen = 0;
+  for (const SceneObject* shell : BrightShells()) {
+    for (Vec2 point(left, 0); point.x < screen.x; point.x += spacing) {
+      for (point.y = 0; point.y < screen.y; point.y += spacing) {
+        if (Meets(ScreenPointToRay(*MainCamera(), point), *shell)) ++seen;
+        if (seen == kFewestTourSamples) return true;
+      }
+    }
+  }
+  return false;
+}
+
 bool IsHintSeenOn(const SceneObject& object) {
   const Samples samples(object);
   int seen = 0;
   for (const SceneObject* shell : BrightShells()) {
-    const Mat4 world = shell->WorldMatrix();
     for (int y = 0; y < samples.size.y; ++y) {
       for (int x = 0; x < samples.size.x; ++x) {
-        const Ray ray = samples.RayAt(x, y);
-        const auto distance = Intersect(ray, kReach, *shell->renderer->mesh, world);
-        if (!distance || !samples.Picks(x, y) || RaycastOpaque(ray, *distance)) continue;
+        if (!Meets(samples.RayAt(x, y), *shell) || !samples.Picks(x, y)) continue;
         if (++seen == kFewestHintSamples) return true;
       }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/scene_object.h"
 
@@ -19,6 +20,9 @@ std::optional<Spot> FindSpot(const SceneObject& object);
 
 /// True while some pulse is near its brightest.
 bool IsPulseBright();
+
+/// True when a pulsing shell can be seen, hidden by nothing, to the right of a window.
+bool IsPulseSeenBeside(const std::string& window);
 
 /// True when a pulsing shell can be seen, hidden by nothing, where a touch would pick `object`.
 bool IsHintSeenOn(const SceneObject& object);
