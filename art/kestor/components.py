@@ -3,7 +3,6 @@
 from kestor import lift as kestor_lift
 from kit import site
 from kit.tour import DOORWAY, HOIST, Tour, at_top, on_car, stage
-from toolkit import M
 
 _LIFT_PARTS = """spine top_stops bottom_lift_area bottom_stop wire_guides_right wire_guides_left
     red_door_button approval_sticker automatic_up automatic_down control_box_front back door_switch
@@ -118,7 +117,7 @@ def build(us=False):
     lift.hover(*_LIFT_PARTS)
     installation.hover(*_SITE_PARTS)
     installation.hover_as("stick", "hover_stick_auto_descend")
-    lift.lamp.mesh = lift.lamp.mesh.painted(M.lamp_green)
+    lift.light_lamp()
     tour = Tour(scene)
     _round_the_car(tour)
     _inside(tour)

@@ -146,5 +146,5 @@ def _wrong_and_correct(studio):
 
 def make(out):
     lift = kestor_lift.build()
-    lift.lamp.mesh = lift.lamp.mesh.painted(M.lamp_green)
+    lift.light_lamp()
     Studio(lift).make(out, _outside, _inside, _with_people, _wrong_and_correct)

@@ -7,4 +7,5 @@ from kit.tour import stage
 
 def make(out):
     lift = build()
+    lift.light_lamp()
     make_introduction(out, lift, *stage(lift))

@@ -37,6 +37,7 @@ def at_top(eye, target):
     return on_car(rise + Vector(eye), rise + Vector(target))
 
 
+_OVERVIEW = on_car((0.9, 1.6, 2.8), (0, 1.25, 0), at=(0, 0))
 DOORWAY = on_car((-0.12, 1.55, 0.75), (0, 1.6, -0.3))
 HOIST = on_car((-0.27, 1.56, 0.5), (-0.24, 2.2, -0.08))
 
@@ -55,16 +56,17 @@ def _glide(times, values, time):
 
 
 class Tour:
-    """Gives the scene its camera rig. Add flights in the order played.
+    """Gives the scene its camera rig, which starts at `view`. Add flights in the order played.
 
-    The clips belong to `player`, the rig's parent, so they can also move what else is put there.
+    The clips belong to the rig, or to a `player` above it, whose other children they can move too.
     """
 
-    def __init__(self, scene):
-        self.scene, self.view = scene, on_car((0.9, 1.6, 2.8), (0, 1.25, 0), at=(0, 0))
-        self.player = scene.node("Camera")
-        self.rig = scene.marker("CameraRig", self.view, self.player)
-        self.rig.node("Main Camera", keep=True)
+    def __init__(self, scene, view=_OVERVIEW, player=None):
+        self.scene, self.view = scene, view
+        self.rig = scene.camera(view)
+        self.player = player or self.rig
+        if player:
+            del player.add(self.rig).extras["animated"]
 
     def _row(self, view):
         """x, y, z, pitch and yaw."""

@@ -92,7 +92,7 @@ def _controls(tour):
 
 
 def _flights(scene, installation):
-    tour = Tour(scene)
+    tour = Tour(scene, player=scene.node("Flights"))
     _round_the_car(tour)
     _inside(tour)
     x, z = site.GUIDE_WIRE_RIGHT

@@ -86,7 +86,7 @@ def _inside(studio):
     shot, lift = studio.shot, studio.lift
     yield "vorn_comp_usercontrol", shot(*_CONTROLS, ["reset"], [("reset", 180)], fov=36)
     with studio.posed():
-        lift.lamp.mesh = lift.lamp.mesh.painted(M.lamp_green)
+        lift.light_lamp()
         yield "step10_revision2", shot(*_CONTROLS, ["power_lamp"], [("power_lamp", 190)], fov=36)
     anchor, switch = "anchor point_lift", "guard_locking_switch"
     yield "step4_revision2", shot((-0.35, 1.72, -0.1), (0.05, 1.97, 0.2), [anchor], [(anchor, 200)])

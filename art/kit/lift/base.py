@@ -2,7 +2,7 @@
 
 from mathutils import Vector
 
-from toolkit import Node, keyed, rotation
+from toolkit import M, Node, keyed, rotation
 
 
 class Lift:
@@ -61,6 +61,10 @@ class Lift:
         for name, amount in amounts.items():
             for pose in self._motions[name]:
                 pose(amount)
+
+    def light_lamp(self):
+        """Makes it the rest pose that `lamp` is lit."""
+        self.lamp.mesh = self.lamp.mesh.painted(M.lamp_green)
 
     def move(self, clip, motion, keys, ease=True):
         """Keys a motion by {seconds: amount} into a clip, or into the root's clip of that name."""
