@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "core/states.h"
+#include "engine/camera.h"
 #include "engine/material.h"
 #include "playthrough/lesson.h"
+#include "playthrough/sight.h"
 #include "scenarios/scenario.h"
+#include "scene/move_camera.h"
 
 namespace lift::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+Scenario& Script() { return *TheEngine().FindComponent<Scenario>(); }
 
 TEST(Operation, TheCarLandsLevelAndIsSentDownWithoutItsRider) {
   struct Case {
@@ -32,6 +37,23 @@ TEST(Operation, TheCarLandsLevelAndIsSentDownWithoutItsRider) {
   }
 }
 
+TEST(Operation, TheWorkerIsSeenFromTheGalleryButNotFromHisOwnPlace) {
+  for (const auto& [course, outside] : {std::pair{"kestor", "click_fence1"},
+                                        {"kestor-us", "click_down_button"},
+                                        {"pelvor", "click_fence1"},
+                                        {"vorn", "click_anchor_point_lift2"}}) {
+    SCOPED_TRACE(course);
+    Lesson ride(course, "operation");
+    const auto size = [] {
+      return glm::length(TheEngine().FindObject("Worker")->WorldMatrix()[1]);
+    };
+    ride.trainee.PlayUntil("click_up_button1");
+    EXPECT_NEAR(size(), 0, 0.001);
+    ride.trainee.PlayUntil(outside);
+    EXPECT_NEAR(size(), 1, 0.001);
+  }
+}
+
 TEST(Operation, TheVornsReadyLampFollowsTheRide) {
   Lesson ride("vorn", "operation");
   const auto& materials = TheEngine().FindObject("Lamp")->renderer->materials;
@@ -48,12 +70,41 @@ TEST(Operation, TheVornsReadyLampFollowsTheRide) {
   EXPECT_THAT(changes, ElementsAre(7, -8, 8, -10, 17, -18, 18));
 }
 
-TEST(Operation, ThePendantGoesBackAlthoughAWrongStepWasShowingWhenItWasDue) {
+TEST(Operation, TheLampsMessageDoesNotCutTheUpButtonsBroadcastShort) {
+  Lesson ride("vorn", "operation");
+  ride.trainee.PlayUntil("click_up_button1");
+  // The lamp has answered from within the broadcast, ahead of the question's turn.
+  EXPECT_EQ(Script()._currentState, "SwitchLightOff");
+  ride.device.RunFor(10.5);
+  EXPECT_EQ(Script()._currentState, "SwitchLightOn");
+  EXPECT_TRUE(ride.device.RunUntil([&] { return ride.device.IsShown("KnowledgeTest"); }, 2));
+}
+
+TEST(Operation, AnAnswerGivenWhileTheCameraFliesStillLeadsOn) {
+  Lesson ride("vorn", "operation");
+  ride.trainee.PlayUntil("click_doors2");
+  // A camera that starts from further off is sure to arrive after the answer.
+  MainCamera()->SetWorldPosition(MainCamera()->WorldPosition() + Vec3(0, 1000, 0));
+  ride.device.Tap("KnowledgeTest/ToggleButton1");
+  ride.device.Tap("KnowledgeTest/NextButton");
+  ride.device.Tap("KnowledgeTest/NextButton");
+  ride.device.RunFor(1);
+  ASSERT_TRUE(MoveCamera::Instance()->IsMoving());
+  EXPECT_EQ(Script()._currentState, "click_doors2");
+
+  ride.trainee.FinishExercise();
+  EXPECT_THAT(ride.trainee.Faults(), IsEmpty());
+}
+
+TEST(Operation, ThePendantGoesBackAfterAWrongTouchDuringItsWait) {
   Lesson ride("kestor-us", "operation");
   ride.trainee.PlayUntil("click_up_button1");
-  // The hands lock picking for most of the wait, so the wrong name is handed over directly.
-  TheEngine().FindComponent<Scenario>()->SimCallback("click_red_door_button");
+  // The hands give picking back shortly before the wait ends.
+  const SceneObject& wrong = *TheEngine().FindObject("click_door_switch");
+  ASSERT_TRUE(ride.device.RunUntil([&] { return wrong.collider->enabled; }, 6));
+  ride.device.TapAt(FindSpot(wrong).value().centre);
   ride.device.RunFor(10);
+  ASSERT_TRUE(ride.device.IsShown("MessageWindow"));
   EXPECT_FALSE(States::Instance().GetExersiciseValue("click_user_control2"));
 
   ride.device.Tap("MessageWindow/Button");

@@ -32,11 +32,22 @@ void KestorRide::DefineCommonRows() {
       .Play<AnimateAdditiveLift>("close_doors_kestor", {.speed = 0.5f, .delay = 4s});
 
   // Touches that are no steps.
-  OnAny({"click_up_button2", "click_doors1", "click_pal", "click_key"}).Chime();
+  OnAny({"click_up_button2", "click_doors1", "click_doors2", "click_pal", "click_key"}).Chime();
+  On("click_fence2")
+      .Chime()
+      .Act<AnimateWorker>("ClimbFenct2", "20_140_climb_fence_intermediate",
+                          {.layer = 50, .weight = 0});
   On("click_anchor point_lift3")
       .Chime()
       .Act<AnimateWorker>("AttachAnchor2", "20_130_attach_anchor point_lift_intermediate",
                           {.layer = 40});
+
+  // These hints would run only if their states were given a help text.
+  On("click_up_button1").Hint({"hover_door_switch"});
+  On("click_up_button2").Hint({"hover_door_switch"});
+  On("click_door_switch").Hint({"hover_down_button"});
+  On("click_fence2").Hint({"hover_up_button"});
+  On("SecondStep").Hint({"hover_anchor point_lift"});
 }
 
 std::string KestorRide::MapName(const std::string& name) {
@@ -88,10 +99,7 @@ void SimKestorOperation::DefineGallery() {
       .Fly("CameraDetachAnchor", 3s, "MoveTo")
       .Help("oper_deatch_fall", 7s)
       .Hint({"hover_anchor point_lift"});
-  On("click_fence2")
-      .Chime()
-      .Act<AnimateWorker>("ClimbFenct2", "20_140_climb_fence_intermediate",
-                          {.layer = 50, .weight = 0});
+  On("click_anchor point_lift3").Hint({"hover_fence"});
   On("click_anchor point_lift2")
       .Fly("CameraMiddleGallery2", 4s, "MoveToCameraMiddleGallery2")
       .Help("oper_send_tool", 9s)

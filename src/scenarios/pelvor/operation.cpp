@@ -131,7 +131,8 @@ void SimOperationV::DefineTopGallery() {
   On("quest_click_key").Ask(2s, "quest_click_automatic_down");
   On("quest_click_automatic_down")
       .Revise(1s, "lastStepRevision",
-              {{.text = "oper_send_tool_varrnek_rev1", .picture = "system_off"}});
+              {{.text = "oper_send_tool_varrnek_rev1", .picture = "system_off"}})
+      .Hint({"hover_automatic_down"});
 }
 
 std::string SimOperationV::MapName(const std::string& name) {

@@ -36,7 +36,7 @@ void SimVORNOperation::DefineBottomGallery() {
   On("FirstStep")
       .Act<AnimateCamera>("MoveCam", "120_10_cam", {.layer = 10, .delay = 2s, .fade = 0.07f})
       .Ask(16s, "quest_FirstStep");
-  On("quest_FirstStep").Help("vorn_oper_main_switch", 1s).Hint({"hover_main_switch"});
+  On("quest_FirstStep").Help("vorn_oper_main_switch", 1s, 82).Hint({"hover_main_switch"});
   On("click_main_switch")
       .Chime()
       .Play<AnimateAdditiveGallery>("100_150_main_switch", {.speed = 0.5f})
