@@ -1,42 +1,52 @@
 """The Kestor's operation module: up to the intermediate gallery, and the empty car down again."""
 
 from kestor import lift as kestor
-from kit import operation, site
-from kit.operation import CAR, IN_DOORWAY, SENDING, Ride, take_out_of_reach
+from kit import site
+from kit.operation import ride as plan
+from kit.operation.ride import CAR, IN_DOORWAY, Ride, rider_view, take_out_of_reach
+from kit.operation.stick import SENDING, send_down
 from kit.people import LEFT, RIGHT
 from toolkit import Vector, View
 
 LEVEL = site.INTERMEDIATE
+PENDANT_VIEW = rider_view(
+    CAR + Vector((0.38, 1.37, 0.24)), (20, -55), CAR + Vector((-0.1, 1.52, -0.1))
+)
+DOOR_CONTROLS_VIEW = rider_view(
+    CAR + Vector((0.35, 1.53, 0.32)), (0, -20), CAR + Vector((-0.05, 1.56, -0.15))
+)
+_SEEN, _UNSEEN = 1, 0.001
 
 
-def common_ride(us):
-    """What the base and the US variant share, up to the worker standing hooked on in the car."""
+def board(us):
+    """What the base and the US variant share, up to the pendant coming in."""
     ride = Ride(kestor.build(us), "20_10_cam", highest=LEVEL)
     lift = ride.lift
     lift.touchable("user_control", "up_button", "red_door_button", "door_switch")
+    lift.hover("down_button")
     ride.gallery_clip("10_260_gallery_door", "gate", {0: 0, 2: 1})
-    ride.gallery_clip("10_150_main_switch", "main_switch", {0: 0, 1.2: 1})
-
+    ride.switch_on("10_150_main_switch")
     lift.move("door", "door", {0: 0, 2: 1})
-    lift.move("close_doors", "door", {0: 1, 2: 0})
-    lift.move("door2", "door_switch", {0: 0, 0.3: 1, 0.8: 1, 1.1: 0})
-    lift.move("door2", "door", {0.3: 0, 2: 1})
+    ride.cameras(CameraInsideElevator2=PENDANT_VIEW, CameraInsideElevator3=DOOR_CONTROLS_VIEW)
+    ride.stand_idle("20_10_idle", "idle")
+    ride.board("20_40_attach_anchor point_lift", "close_doors", DOOR_CONTROLS_VIEW)
+
+    # One hint covers the pendant and its button: the pendant's shell makes way once it is taken.
+    taking = lift.root.clip("user_controls_to_inside", additive=True)
+    taking.resize("hover_user_control", {0: _SEEN, 0.05: _UNSEEN})
+    return ride
+
+
+def arrive(ride):
+    """The car's clips on the gallery."""
+    lift = ride.lift
+    lift.move("door2", "door_switch", {0: 0, 0.3: 1, 0.7: 1, 0.9: 0})
+    opening = lift.move("door2", "door", {0.4: 0, 2: 1})
+    ride.cuts.out_of_car(opening, 0.9, DOOR_CONTROLS_VIEW, plan.DOORWAY_VIEW)
     closing = lift.move("close_doors_kestor", "door", {0: 1, 2: 0})
     take_out_of_reach(closing, "click_anchor point_lift")
-    lift.move("user_controls_to_inside", "pendant", {0: 0, 2: 1})
-    lift.move("user_controls_to_outside", "pendant", {0: 1, 2: 0})
-    ride.go_up("lift_up", LEVEL)
     lift.move("lift_down", "travel", {0: LEVEL, 20: 0})
-
-    pendant = ride.point("up_button").lerp(ride.point("up_button", pendant=1), 0.6)
-    door_controls = ride.point("red_door_button").lerp(ride.point("door_switch"), 0.5)
-    ride.cameras(
-        CameraInsideElevator2=ride.rider_view(pendant, (60, -40)),
-        CameraInsideElevator3=ride.rider_view(door_controls, (90, -40)),
-    )
-    ride.stand_idle("20_10_idle", "idle")
-    ride.hook_on("20_40_attach_anchor point_lift")
-    return ride
+    ride.cameras(CameraDetachAnchor=plan.ANCHOR_VIEW)
 
 
 def unhook(ride):
@@ -48,55 +58,57 @@ def unhook(ride):
         worker.walk_to(SENDING, facing=ride.point("down_button"))
 
 
-def hook_on_again(ride):
-    """A side road that the script knows, although the ride does not need it."""
-    ride.worker.stand(operation.BEHIND_FENCE, facing=180)
-    with ride.worker.clip("20_130_attach_anchor point_lift_intermediate"):
-        ride.worker.clip_hook(RIGHT, ride.anchor)
-
-
-def _send_down_with_stick(ride):
-    take, press, back = 1.2, 4.2, 1 / 0.106  # the script plays the stick's clip at this pace
-    raised = Vector((0, LEVEL, 0))
-    clip = ride.tower.root.clip("auto_down", additive=True)
-    button = ride.point("down_button") + raised
-    grip = ride.tower.press_with_stick(clip, button, take, press, back, LEVEL)
+def board_again(ride):
+    """A side road that the scripts know, although the ride does not need it."""
     worker = ride.worker
-    with worker.clip("auto_down"):
-        worker.grip(LEFT, grip(0) - raised)
-        worker.by(take)
-        ride.follow(LEFT, lambda time: grip(time) - raised, take, back)
-        worker.release()
+    worker.stand(plan.BEHIND_FENCE, facing=180)
+    with worker.clip("20_130_attach_anchor point_lift_intermediate"):
+        worker.clip_hook(RIGHT, ride.anchor)
+    with worker.clip("20_140_climb_fence_intermediate"):
+        ride.climb_in()
+
+
+def _ascend(ride):
+    lift = ride.lift
+    for clip, a, b in (("user_controls_to_inside", 0, 1), ("user_controls_to_outside", 1, 0)):
+        lift.move(clip, "pendant", {0.45: a, 1.6: b})
+
+        def grip(amount):
+            return ride.point("pendant_grip", pendant=a + (b - a) * amount)
+
+        ride.by_hand(clip, RIGHT, grip, 0.45, 1.6)
+    ride.press("up_button", "up_button", 0.35, 0.6, LEFT, pendant=1)
+
+    window = View(CAR + Vector((0.1, 1.72, 0.3)), ride.point("engine_window"), (0, -10))
+    heights = {0: 0, 8.2: LEVEL, 10: LEVEL}
+    climbing = ride.go_up("lift_up", heights)
+    ride.cuts.away_from_car(climbing, window, (5, 8.5, plan.watch_ride(heights, LEVEL)))
+    travelling = lift.move("fallarrest_window", "flyweights", {0: 0, 8.1: 10, 10: 10})
+    # The whole pendant is the next step.
+    take_out_of_reach(travelling, "click_up_button")
+    travelling.resize("hover_user_control", {0: _UNSEEN, 0.05: _SEEN})
+    ride.cameras(CameraFallarrest=window, CameraInsideElevator5=PENDANT_VIEW)
 
 
 def build():
-    ride = common_ride(us=False)
-    lift, worker = ride.lift, ride.worker
-    ride.press("up_button", "up_button", hold=0.7)
-    travelling = lift.move("fallarrest_window", "flyweights", {0: 0, 10: 12})
-    take_out_of_reach(travelling, "click_up_button")  # the whole pendant is the next step
-    take_out_of_reach(lift.root.clip("close_doors_kestor"), ride.touchable_fence())
-    ride.tower.click_as("stick", "click_stick_auto_descend002", LEVEL)
-    ride.tower.hover_as("stick", "hover_stick_auto_descend002", LEVEL)
-    ride.cameras(
-        CameraFallarrest=View(
-            CAR + Vector((0.24, 1.78, 0.26)), ride.point("engine_window"), (0, -40)
-        ),
-        CameraInsideElevator5=ride.rider_view(ride.point("user_control", pendant=1)),
-        CameraMiddleGallery=operation.GALLERY_VIEW,
-        CameraMiddleGallery2=operation.SENDING_VIEW,
-        CameraDetachAnchor=operation.ANCHOR_VIEW,
-    )
+    ride = board(us=False)
+    _ascend(ride)
+    arrive(ride)
+    tower, worker = ride.tower, ride.worker
+    take_out_of_reach(ride.lift.root.clip("close_doors_kestor"), ride.touchable_fence())
+    tower.click_as("stick", "click_stick_auto_descend002", LEVEL)
+    tower.hover_as("stick", "hover_stick_auto_descend002", LEVEL)
+    ride.cameras(CameraMiddleGallery=plan.GALLERY_VIEW, CameraMiddleGallery2=plan.SENDING_VIEW)
     with worker.clip("intermediate_idle"):
-        worker.wait(0.8)
+        worker.wait(0.3)
         worker.walk_to(IN_DOORWAY, facing=10)
     with worker.clip("20_110_climb_fence_intermediate", seconds=6.5):
         ride.climb_out()
     unhook(ride)
-    _send_down_with_stick(ride)
-    hook_on_again(ride)
-    with worker.clip("20_140_climb_fence_intermediate"):
-        ride.climb_in()
+    # The script plays the stick's clip at the speed 0.106.
+    clip = tower.root.clip("auto_down", additive=True)
+    send_down(ride, clip, "down_button", (1.2, 4, 1 / 0.106), LEVEL)
+    board_again(ride)
     return ride.scene
 
 

@@ -1,35 +1,43 @@
 """The US operation module: the trainee's own hands work the pendant."""
 
-from kestor.operation import common_ride, hook_on_again, unhook
-from kit import operation
-from kit.operation import CAR
-from kit.people import LEFT, Hands
+from kestor.operation import LEVEL, PENDANT_VIEW, arrive, board, board_again, unhook
+from kit.operation.ride import CAR, SENDING_VIEW
+from kit.operation.stick import hand_stick_to_worker, send_down
+from kit.people import Hands
 from toolkit import View
+
+CLIMBING = "20_110_climb_fence_intermediate"
+
+
+def _ascend(ride):
+    lift = ride.lift
+    lift.move("user_controls_to_inside", "pendant", {0: 0, 2: 1})
+    lift.move("user_controls_to_outside", "pendant", {0: 1, 2: 0})
+    # The car runs only while the button is held, although the script plays its clip for 10 s.
+    ride.go_up("lift_up", {0.5: 0, 5.2: LEVEL, 10: LEVEL})
+    ride.press("lift_up", "up_button", 0.5, 5.2)
+    up_button = lift.point("up_button", pendant=1)
+    hands = Hands(lift.car, PENDANT_VIEW.eye - CAR, up_button)
+    hands.work_pendant(lambda amount: lift.point("pendant_grip", pendant=amount), up_button)
 
 
 def build():
-    ride = common_ride(us=True)
-    lift, worker = ride.lift, ride.worker
-    lift.touchable("down_button")
-    ride.press("lift_up", "up_button", start=0.4, hold=4.5)
-    up_button = lift.point("up_button", pendant=1)
-    hands = Hands(lift.car, ride.scene["CameraInsideElevator2"].point() - CAR, up_button)
-    hands.work_pendant(lambda amount: lift.point("pendant_grip", pendant=amount), up_button)
-
-    down_button = ride.point("down_button")
+    ride = board(us=True)
+    _ascend(ride)
+    arrive(ride)
+    worker = ride.worker
+    ride.lift.click("down_button")
     ride.cameras(
-        CameraDetachAnchor=View((0.52, 1.6, 0.7), ride.anchor, (0, 70)),
-        CameraMiddleGallery1=operation.SENDING_VIEW,
-        CameraMiddleGallery2=View((0.2, 1.45, 0.12), down_button, (-20, -50)),
+        CameraMiddleGallery1=SENDING_VIEW,
+        CameraMiddleGallery2=View((0.15, 1.42, 0.1), ride.point("down_button"), (-70, -20)),
     )
-    with worker.clip("20_110_climb_fence_intermediate", seconds=8.5):
+    with worker.clip(CLIMBING, seconds=8.5):
         worker.by(3)
         ride.climb_out()
     unhook(ride)
-    with worker.clip("auto_down"):
-        worker.by(1.5)
-        worker.press(LEFT, down_button, hold=0.8)
-    hook_on_again(ride)
+    hand_stick_to_worker(ride, LEVEL, CLIMBING)
+    send_down(ride, worker.root.clip("auto_down"), "down_button", (1, 3.6, 6.5), LEVEL)
+    board_again(ride)
     return ride.scene
 
 

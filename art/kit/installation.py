@@ -126,7 +126,7 @@ class Installation:
     def press_with_stick(self, clip, button, take, press, back, level=site.BOTTOM):
         """The stick leaves its holder at `take`, touches the world point `button` from the front
         at `press` and is home again at `back`. Returns time -> its grip in the world."""
-        stick = self.root["Stick" + _SUFFIX[level]]
+        stick = self._parts["stick", level].node
         home, aim = stick.point(), Vector((-0.2, 0.25, -1)).normalized()
         pressing = Vector(button) - aim * landing_controls.STICK_LENGTH
         ready, lifted = pressing - aim * 0.07, home + Vector((0, 0.08, 0.12))

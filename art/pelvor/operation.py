@@ -1,45 +1,72 @@
 """The Pelvor's operation module: over the intermediate fence, then on to the top gallery."""
 
-from kit import operation, site
-from kit.operation import CAR, IN_DOORWAY, SENDING, Ride
+from kit import site
+from kit.lift.shell import DOOR_TOP
+from kit.operation import ride as plan
+from kit.operation.ride import CAR, IN_DOORWAY, RIDING, Ride, rider_view
+from kit.operation.stick import SENDING, hand_stick_to_worker, send_down
 from kit.people import LEFT, RIGHT
 from pelvor import lift as pelvor
+from pelvor.body import SPLIT
 from toolkit import Vector, View, picture
 
 # The lengths at which the script plays the two clips of the top gallery.
 UNLOCKING, LEAVING = 1 / 0.1363, 1 / 0.135135
 
-
-def _lift_clips(ride):
-    lift = ride.lift
-    for clip in ("10_260_door", "10_260_door2"):
-        lift.move(clip, "door", {0: 0, 2: 1})
-    lift.move("close_doors", "door", {0: 1, 2: 0})
-    lift.move("20_80_pal", "pal", {0: 0, 1: 1})
-    lift.move("20_90_top_door", "top_door", {0: 0, 2: 1})
-    lift.move("20_100_bottom_door", "bottom_door", {0: 0, 2: 1})
-    lift.move("close_doors2", "door", {0: 1, 1.6: 0})
-    lift.move("close_doors2", "pal", {1.6: 1, 2: 0})
-    for clip, metres in (
-        ("10_170_up", site.INTERMEDIATE),
-        ("20_160_up", site.TOP - site.INTERMEDIATE),
-    ):
-        ride.go_up(clip, metres, seconds=2)
-        ride.press(clip, "up_button", hold=1.7)
-    lift.move("20_190_enter_lift_top", "door", {5.2: 1, LEAVING: 0})
-    lift.move("20_200_down", "travel", {0: site.TOP, 20: 0})
+CONSOLE_VIEW = rider_view(
+    CAR + Vector((0.36, 1.42, 0.16)), (-30, -30), CAR + Vector((-0.1, 1.52, -0.06))
+)
+DOOR_VIEW = rider_view(
+    CAR + Vector((0.02, 1.24, 0.33)), (0, -100), CAR + Vector((-0.03, 1.56, -0.17))
+)
 
 
-def _intermediate_gallery(ride):
-    worker = ride.worker
+def _drive(ride, clip, metres):
+    ride.go_up(clip, {0.4: 0, 1.6: metres})
+    ride.press(clip, "up_button", 0.4, 1.6, RIGHT)
+
+
+def _bottom_gallery(ride):
+    ride.gallery_clip("10_260_gallery_door", "gate", {0: 0, 2: 1})
+    ride.switch_on("10_150_main_switch")
+    ride.lift.move("10_260_door", "door", {0: 0, 2: 1})
+    ride.stand_idle("20_10_idle", "idle")
+    ride.board("20_40_attach_anchor point_lift", "close_doors", DOOR_VIEW)
+    _drive(ride, "10_170_up", site.INTERMEDIATE)
+    ride.cameras(CameraInsideElevator2=CONSOLE_VIEW, CameraInsideElevator3=DOOR_VIEW)
+
+
+def _split_hint(ride, clip, *amounts):
+    """Takes the door's hint from the whole door (0) to its top section (1), or back."""
+    keys = dict(zip((0, 0.1), amounts))
+    clip = ride.lift.root.clip(clip)
+    clip.move("hover_doors", {time: (0, k * SPLIT / 2, 0) for time, k in keys.items()})
+    clip.resize("hover_doors", {time: (1, 1 - k * SPLIT / DOOR_TOP, 1) for time, k in keys.items()})
+
+
+def _open_door_in_sections(ride):
+    lift, worker = ride.lift, ride.worker
+    lift.move("20_80_pal", "pal", {0.6: 0, 1.4: 1, 2: 1})
+    ride.by_hand("20_80_pal", RIGHT, lambda amount: ride.point("pal", pal=amount), 0.6, 1.4)
+    _split_hint(ride, "20_80_pal", 0, 1)
+    opening = lift.move("20_90_top_door", "top_door", {0: 0, 2: 1})
+    ride.cuts.out_of_car(opening, 0.9, DOOR_VIEW, plan.DOORWAY_VIEW)
+    lift.move("20_100_bottom_door", "bottom_door", {0.4: 0, 2: 1})
+    button = ride.point("red_door_button")
+    ride.cameras(CameraRedButton=View((-0.72, 1.55, 0.4), button, (-70, -40)))
     with worker.clip("20_100_bottom_door"):
         worker.walk_to(CAR + Vector((-0.08, 0, 0.24)), facing=-55)
-        worker.press(LEFT, ride.point("red_door_button"))
-        worker.by(1.9)
-        worker.walk_to(CAR + Vector((0.1, 0, -0.05)), facing=-20)
-        worker.by(2.6)
+        worker.press(LEFT, button)
+        worker.by(2)
+        worker.walk_to(CAR + Vector((0.05, 0, -0.05)), facing=-20)
+        worker.by(2.8)
         worker.by(4)
         worker.walk_to(IN_DOORWAY, facing=10)
+
+
+def _visit_intermediate_gallery(ride):
+    lift, worker = ride.lift, ride.worker
+    ride.touchable_fence()
     with worker.clip("20_110_climb_fence_intermediate", seconds=6.5):
         ride.climb_out()
     with worker.clip("20_120_detach_lift_intermediate"):
@@ -48,44 +75,63 @@ def _intermediate_gallery(ride):
         worker.clip_hook(RIGHT, ride.anchor)
     with worker.clip("20_140_climb_fence_intermediate", seconds=5.4):
         ride.climb_in()
+    lift.move("close_doors2", "door", {0.2: 1, 1.6: 0})
+    closing = lift.move("close_doors2", "pal", {1.6: 1, 2: 0})
+    _split_hint(ride, "close_doors2", 1, 0)
+    # The script's flight starts while the worker still climbs, so it stays on the gallery.
+    waiting = View((0.65, 1.75, 1.25), (-0.05, 1.2, -0.45), (0, -40))
+    ride.cuts.into_car(closing, 2, waiting, CONSOLE_VIEW)
+    _drive(ride, "20_160_up", site.TOP - site.INTERMEDIATE)
+    ride.cameras(
+        CameraMiddleGallery=plan.GALLERY_VIEW,
+        CameraDetachAnchor=plan.ANCHOR_VIEW,
+        CameraInsideElevator2Intermideate=waiting,
+        CameraInsideElevator4=DOOR_VIEW,
+    )
 
 
-def _top_gallery(ride):
-    worker = ride.worker
-    ride.gallery_clip("20_180_key_unlock", "gate", {0: 0, 1: 1}, site.TOP)
-    ride.gallery_clip("20_190_enter_lift_top", "gate", {0: 1, 1: 0}, site.TOP)
+def _unlock_top_gallery(ride):
+    lift, worker = ride.lift, ride.worker
+    opening = lift.move("10_260_door2", "door", {0: 0, 2: 1})
+    ride.cuts.out_of_car(opening, 0.9, DOOR_VIEW, plan.DOORWAY_VIEW)
     with worker.clip("detach_top_idle"):
         worker.look_at(ride.anchor)
     with worker.clip("detach_top_anchor"):
         worker.stow_hook(RIGHT)
-    with worker.clip("20_180_key_unlock"):
-        ride.carry_key("20_180_key_unlock", "key", {1.5: 0, 6: 1, UNLOCKING: 1})
+        worker.by(2.3)
+        ride.give_way_to_camera(take_off=2)
+    key_view = rider_view(ride.point("key"), (-90, -60), CONSOLE_VIEW.eye)
+    ride.cameras(CameraInsideAnchorTop=plan.ANCHOR_VIEW, CameraInsideElevator5=key_view)
+
+    unlocking = "20_180_key_unlock"
+    worker.stand(RIDING + Vector((-0.12, 0, 0.05)), facing=60)
+    with worker.clip(unlocking):
+        ride.carry_key(unlocking, "key", {1.9: 0.14, 6: 1, UNLOCKING: 1})
         worker.walk_to((-0.2, 0, -0.25), facing=0)
         worker.turn(130)
+    # The rider's own hand turns the key before the cut shows him carrying it.
+    turning = lift.move(unlocking, "key", {0.7: 0, 1.7: 0.14, 1.9: 0.14, 6: 1, UNLOCKING: 1})
+    ride.by_hand(unlocking, RIGHT, lambda _: ride.point("key"), 0.7, 1.45)
+    ride.cuts.to(turning, 1.88, key_view, View((0.05, 1.6, 0.8), (0.05, 1.3, -0.5), (0, -20)))
+    ride.gallery_clip(unlocking, "gate", {0: 0, 1: 1}, site.TOP)
+
+
+def _send_car_down(ride):
+    lift, worker = ride.lift, ride.worker
+    leaving = "20_190_enter_lift_top"
+    lift.move(leaving, "door", {5.2: 1, LEAVING: 0})
+    ride.gallery_clip(leaving, "gate", {0: 1, 1: 0}, site.TOP)
     with worker.clip("key_back"):
-        ride.carry_key("20_190_enter_lift_top", "key", {2.3: 1, 3.6: 0}, delay=-1.9)
+        ride.carry_key(leaving, "key", {2.3: 1, 3.6: 0}, delay=-1.9)
         worker.walk_to(SENDING, facing=ride.point("automatic_down"))
         worker.by(3.4)
-    with worker.clip("20_200_auto_down"):
-        worker.by(1)
-        worker.press(LEFT, ride.point("automatic_down"), hold=0.8)
-
-
-def _cameras(ride):
-    up_button = ride.rider_view(ride.point("up_button"), (-40, -40))
-    door = ride.rider_view(ride.point("pal"), (0, -90), eye=(0.2, 1.55, -0.2))
+    hand_stick_to_worker(ride, site.TOP, "detach_top_idle")
+    sending = worker.root.clip("20_200_auto_down")
+    send_down(ride, sending, "automatic_down", (0.9, 3.2, 5.8), site.TOP)
+    lift.move("20_200_down", "travel", {0: site.TOP, 20: 0})
     ride.cameras(
-        CameraInsideElevator2=up_button,
-        CameraInsideElevator3=door,
-        CameraRedButton=View((-0.72, 1.55, 0.3), ride.point("red_door_button"), (-70, -60)),
-        CameraMiddleGallery=operation.GALLERY_VIEW,
-        CameraDetachAnchor=operation.ANCHOR_VIEW,
-        CameraInsideElevator2Intermideate=up_button,
-        CameraInsideElevator4=door,
-        CameraInsideAnchorTop=operation.ANCHOR_VIEW,
-        CameraInsideElevator5=ride.rider_view(ride.point("key"), (-130, -70)),
-        CameraTopGallery=operation.GALLERY_VIEW,
-        CameraTopGalleryClose=View((0.05, 1.55, 0.3), ride.point("automatic_down"), (0, -50)),
+        CameraTopGallery=plan.GALLERY_VIEW,
+        CameraTopGalleryClose=View((0.1, 1.55, 0.28), ride.point("automatic_down"), (-50, 10)),
     )
 
 
@@ -93,15 +139,11 @@ def build():
     ride = Ride(pelvor.build(), "20_10_cam")
     pelvor.equip(ride.lift, ride.tower)
     ride.lift.touchable("up_button", "pal", "doors", "red_door_button", "key", "automatic_down")
-    ride.touchable_fence()
-    ride.gallery_clip("10_260_gallery_door", "gate", {0: 0, 2: 1})
-    ride.gallery_clip("10_150_main_switch", "main_switch", {0: 0, 1.2: 1})
-    _lift_clips(ride)
-    ride.stand_idle("20_10_idle", "idle")
-    ride.hook_on("20_40_attach_anchor point_lift")
-    _intermediate_gallery(ride)
-    _top_gallery(ride)
-    _cameras(ride)
+    _bottom_gallery(ride)
+    _open_door_in_sections(ride)
+    _visit_intermediate_gallery(ride)
+    _unlock_top_gallery(ride)
+    _send_car_down(ride)
     return ride.scene
 
 

@@ -1,15 +1,21 @@
 """The Vorn's operation module: over three galleries, with the trapped key going to and fro."""
 
-from kit import installation, operation, site
-from kit.operation import IN_DOORWAY, RIDING, Ride
-from kit.people import RIGHT
-from toolkit import M, View, sphere
+from kit import installation, site
+from kit.operation import ride as plan
+from kit.operation.ride import CAR, IN_DOORWAY, RIDING, Ride, rider_view
+from kit.people import LEFT, RIGHT
+from toolkit import Vector, View
 from vorn import lift as vorn
 
-TO_CAR, TO_FENCE = {0: 1, 2: 0}, {0: 0, 2: 1}
-GATE_VIEW = View((0.35, 1.6, 0.6), (0.2, 1.28, -0.4), (90, 10))
-DOORS_VIEW = View((0.0, 1.55, 0.65), (-0.13, 1.45, -0.5), (0, -40))
-ANCHOR_VIEW = View((0.06, 1.7, 0.3), (0.05, 1.97, -0.7), (20, 40))
+ANCHOR_VIEW = View((0.15, 1.6, 0.55), (0.05, 1.97, -0.7), (40, 80))
+GATE_VIEW = View((0.3, 1.65, 0.66), (0.2, 1.28, -0.4), (120, -15))
+DOORS_VIEW = View((-0.08, 1.55, 0.68), (-0.13, 1.4, -0.5), (0, -50))
+# The rider sees the controls with the doors, and the key switch with the gallery door.
+CONTROLS_VIEW = rider_view(CAR + Vector((0.36, 1.42, 0.16)), (-130, -20))
+KEY_VIEW = rider_view(CAR + Vector((0.36, 1.34, 0.12)), (-225, -10))
+
+CUT = 0.4  # The moment of a key's clip at which the view changes and the key starts to move.
+TO_CAR, TO_FENCE = {0: 1, 2: 0}, {CUT: 0, 2: 1}
 
 # For each gallery: the name of its door for touch and hint, and the clips that open and close it.
 GALLERIES = {
@@ -33,89 +39,113 @@ def _galleries(ride):
         ride.gallery_clip(opening, "gate", {0: 0, 2: 1}, level, player)
         if closing:
             ride.gallery_clip(closing, "gate", {0: 1, 2: 0}, level, player)
-    bottom = tower.galleries[site.BOTTOM]
-    clip = ride.gallery_clip("100_150_main_switch", "main_switch", {0: 0, 1.2: 1}, player=bottom)
-    # The script's one lamp is the ready lamp in the car, so the clip lights the switch's lamp.
-    glow = tower.lamp.node("MainSwitchGlow", sphere(0.024, M.lamp_green), scale=0.1)
-    clip.resize(glow, {1.2: 0.1, 1.3: 1, 2: 1})
+    ride.switch_on("100_150_main_switch", tower.galleries[site.BOTTOM])
 
 
-def _lift_clips(ride):
+def _board(ride, clip):
+    """The worker hooks on from the gallery, and only then steps in."""
+    worker = ride.worker
+    worker.stand(plan.BESIDE_CAMERA, facing=180)
+    worker.show()
+    with worker.clip(clip):
+        worker.walk_to((-0.26, 0, -0.22), facing=160)
+        worker.by(1.2)
+        worker.clip_hook(RIGHT, ride.anchor)
+        worker.by(3.4)
+        worker.walk_to(IN_DOORWAY, facing=30)
+        worker.by(5)
+
+
+def _key_to_car(ride, clip, lift_clip, delay):
+    with ride.worker.clip(clip):
+        ride.carry_key(lift_clip, "trap_key", TO_CAR, delay)
+        ride.worker.walk_to(RIDING, facing=50)
+        ride.worker.by(delay + 3.2)
+
+
+def _key_to_fence(ride, clip, delay, before):
+    with ride.worker.clip(clip):
+        ride.carry_key(clip, "trap_key", TO_FENCE, delay)
+        ride.worker.walk_to(RIDING - Vector((0.08, 0, 0)), facing=30)
+    ride.cuts.out_of_car(ride.lift.root.clip(clip), CUT, before, GATE_VIEW)
+
+
+def _drive(ride, closing, driving, opening, metres):
+    """From closing the doors to opening them on the next gallery; the ride is seen from both."""
+    lift = ride.lift
+    ride.cuts.into_car(
+        lift.move(closing, "door", {0: 1, 1.6: 0, 2: 0}), 2, DOORS_VIEW, CONTROLS_VIEW
+    )
+    heights = {0.5: 0, 9.6: metres}
+    shots = (1.6, 5.2, plan.watch_ride(heights, 0)), (5.2, 9.2, plan.watch_ride(heights, metres))
+    ride.cuts.away_from_car(ride.go_up(driving, heights), CONTROLS_VIEW, *shots)
+    ride.press(driving, "up_button", 0.5, 9.6, RIGHT)
+    lift.move(opening, "door", {0: 0, 2: 1})
+
+
+def _bottom_gallery(ride):
     lift = ride.lift
     lift.root.clip("idle", "loop").move(lift.car, {0: (0, 0, 0), 1: (0, 0, 0)})
-    for clip in ("door", "door2", "10_260_door"):
-        lift.move(clip, "door", {0: 0, 2: 1})
-    for clip in ("close_door", "close_door2"):
-        lift.move(clip, "door", {0: 1, 2: 0})
-    ride.press("120_65_reset_button", "reset")
-    legs = {"120_70_lift_up": site.INTERMEDIATE, "120_160_lift_up": site.TOP - site.INTERMEDIATE}
-    for clip, metres in legs.items():
-        ride.go_up(clip, metres)
-        ride.press(clip, "up_button", hold=9.7)
-
-
-def _worker(ride):
-    worker = ride.worker
-
-    def key_to_car(clip, lift_clip, delay):
-        with worker.clip(clip):
-            ride.carry_key(lift_clip, "trap_key", TO_CAR, delay)
-            worker.walk_to(RIDING, facing=60)
-            worker.by(delay + 3.2)
-
-    def key_to_fence(clip, delay):
-        with worker.clip(clip):
-            ride.carry_key(clip, "trap_key", TO_FENCE, delay)
-            worker.walk_to(IN_DOORWAY, facing=20)
-
+    lift.move("door", "door", {0: 0, 2: 1})
     ride.stand_idle("120_10_idle")
-    worker.stand(IN_DOORWAY, facing=20)
-    with worker.clip("120_40_attach_anchor point_lift"):
-        worker.clip_hook(RIGHT, ride.anchor)
-    key_to_car("100_250_trap_key_to_lift", "100_250_trap_key_to_lift", 0.667)
-    key_to_fence("120_120_trap_key_to_fence", 1.667)
-    with worker.clip("120_120_detach_lift_intermediate"):
-        worker.stow_hook(RIGHT)
-    with worker.clip("120_130_attach_anchor point_lift_intermediate"):
-        worker.clip_hook(RIGHT, ride.anchor)
-    key_to_car("120_140_trap_key_to_lift", "120_150_trap_key_to_lift", 1.667)
-    key_to_fence("120_180_trap_key_to_fence", 2.333)
-    with worker.clip("detach_lift_top"):
-        worker.stow_hook(RIGHT)
-
-
-def _cameras(ride):
-    console = ride.point("reset").lerp(ride.point("up_button"), 0.5)
-    controls = ride.rider_view(console, (-110, -10))
+    _board(ride, "120_40_attach_anchor point_lift")
+    _key_to_car(ride, "100_250_trap_key_to_lift", "100_250_trap_key_to_lift", 0.667)
+    _drive(ride, "close_door", "120_70_lift_up", "door2", site.INTERMEDIATE)
+    ride.press("120_65_reset_button", "reset", 0.4, 1.6, LEFT)
     ride.cameras(
+        CameraDoor=ANCHOR_VIEW,
         CameraInsideElevator2=GATE_VIEW,
         CameraInsideElevator25=DOORS_VIEW,
-        CameraInsideElevator28=controls,
-        CameraInsideElevator3=ride.rider_view(ride.point("key_switch"), (-110, -60)),
+        CameraInsideElevator28=CONTROLS_VIEW,
+    )
+
+
+def _intermediate_gallery(ride):
+    """No clip of the worker's follows the gallery door, so the camera steps out in his place."""
+    worker = ride.worker
+    _key_to_fence(ride, "120_120_trap_key_to_fence", 1.667, KEY_VIEW)
+    with worker.clip("120_120_detach_lift_intermediate"):
+        worker.stow_hook(RIGHT)
+        worker.by(2.7)
+        ride.give_way_to_camera(take_off=4)
+    returning = "120_130_attach_anchor point_lift_intermediate"
+    _board(ride, returning)
+    # The script uses this marker once more when he is back, and then needs the key in the fence.
+    marker = ride.scene.marker("CameraInsideElevator3", KEY_VIEW, worker.root)
+    outside = ride.cuts.matrix(GATE_VIEW)
+    for name, value in (("position", outside.translation), ("rotation", outside.to_quaternion())):
+        worker.root.clip(returning).channel(marker, name, (0, 1), (value, value))
+    _key_to_car(ride, "120_140_trap_key_to_lift", "120_150_trap_key_to_lift", 1.667)
+    _drive(ride, "close_door2", "120_160_lift_up", "10_260_door", site.TOP - site.INTERMEDIATE)
+    ride.cameras(
         CameraDoor2=ANCHOR_VIEW,
         CameraInsideElevator35=DOORS_VIEW,
-        CameraInsideElevator38=controls,
-        CameraDoor3=ANCHOR_VIEW,
-        CameraInsideElevator40=GATE_VIEW,
-        CameraInsideElevator41=operation.GALLERY_VIEW,
+        CameraInsideElevator38=CONTROLS_VIEW,
     )
-    # This marker shows first the key in the car and later the gallery door: it follows the key out.
-    marker, outside = ride.scene["CameraInsideElevator3"], ride.scene["CameraInsideElevator2"]
-    clip = ride.lift.root.clip("120_120_trap_key_to_fence")
-    for name in ("position", "rotation"):
-        clip.channel(marker, name, (0, 2), (getattr(marker, name), getattr(outside, name)))
+
+
+def _top_gallery(ride):
+    # Here the script's flight has covered a fifth of its way when the cut comes.
+    under_way = ride.cuts.matrix(CONTROLS_VIEW).lerp(ride.cuts.matrix(ANCHOR_VIEW), 0.2)
+    _key_to_fence(ride, "120_180_trap_key_to_fence", 2.333, under_way)
+    with ride.worker.clip("detach_lift_top"):
+        ride.worker.stow_hook(RIGHT)
+        ride.worker.walk_to(IN_DOORWAY, facing=10)
+    ride.cameras(
+        CameraDoor3=ANCHOR_VIEW,
+        CameraInsideElevator40=plan.GALLERY_VIEW,
+        CameraInsideElevator41=plan.DOORWAY_VIEW,
+    )
 
 
 def build():
-    ride = Ride(vorn.build(), "120_10_cam", gates=installation.LEVELS)
+    ride = Ride(vorn.build(), "120_10_cam", gates=installation.LEVELS, stick=False)
     vorn.equip(ride.lift, ride.tower)
     ride.lift.collider("trap_key", (0.12, 0.11, 0.15), (0, 0, 0.05))
     ride.lift.touchable("door", "door2", "reset", "up_button", "trap_key")
     ride.lift.pose(trap_key=1)
-    _galleries(ride)
-    _lift_clips(ride)
-    _worker(ride)
-    _cameras(ride)
+    for stage in (_galleries, _bottom_gallery, _intermediate_gallery, _top_gallery):
+        stage(ride)
     return ride.scene
 
 

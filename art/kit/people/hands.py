@@ -16,13 +16,13 @@ class Hands(Puppet):
     They come up from below the picture, and are gone while they are lowered.
     """
 
-    def __init__(self, parent, eye, target, name="Hands"):
+    def __init__(self, parent, eye, target, name="Hands", sides=SIDES):
         super().__init__({})
         facing = heading(bearing(eye, target))
         # The shoulders stay within reach of the work, however far back the camera stands.
         ahead = max(0, (Vector(target) - Vector(eye)).xz.length - 0.5)
         self._trunk = place(Vector(eye) + facing @ Vector((0, -0.33, ahead)), facing)
-        meshes = {(p.__name__, s): body.sided(p, body.WORKER, s) for s in SIDES for p in ARM}
+        meshes = {(p.__name__, s): body.sided(p, body.WORKER, s) for s in sides for p in ARM}
         self._build(parent, name, meshes)
         self.lower(*SIDES)
         self.show(False)

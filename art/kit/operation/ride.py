@@ -4,24 +4,31 @@ from math import pi
 
 from kit import site
 from kit.installation import Installation
-from kit.people import RIGHT, Performer
-from toolkit import Matrix, Scene, Vector, View, keyed
+from kit.operation.cuts import Cuts
+from kit.people import RIGHT, Hands, Performer
+from kit.people.actor import POINTING
+from toolkit import M, Matrix, Scene, Vector, View, keyed, sphere
 
 CAR = Vector((site.CAR_X, 0, site.CAR_Z))
 FENCE = Vector((-0.14, 0, site.LIFT_OPENING.z1))  # where it is climbed
 BEHIND_FENCE = Vector((-0.24, 0, -0.06))
+BESIDE_CAMERA = Vector((-0.27, 0, 0.8))  # just outside the view of the anchor point
 IN_DOORWAY = CAR + Vector((-0.12, 0, 0.14))
-RIDING = CAR + Vector((-0.2, 0, -0.13))  # leaves room for the camera before the worker's face
-SENDING = Vector((0.82, 0, 0.08))  # from where the empty car is sent down
+RIDING = CAR + Vector((-0.08, 0, -0.07))  # clear of the doors
+RIDERS_EYE = CAR + Vector((-0.22, 1.56, -0.18))
 
-DOOR_VIEW = View((0.12, 1.6, 0.25), (0.05, 1.97, -0.7), (10, 50))
-GALLERY_VIEW = View((0.95, 1.85, 1.75), (-0.05, 0.9, -0.45), (0, -75))
-ANCHOR_VIEW = View((0.36, 1.62, 0.36), (0.05, 1.97, -0.7), (20, 10))
+GALLERY_VIEW = View((0.8, 1.8, 1.6), (-0.05, 0.9, -0.45), (0, -85))
+ANCHOR_VIEW = View((0.46, 1.58, 0.62), (0.05, 1.97, -0.7), (30, 85))
+DOORWAY_VIEW = View((0.1, 1.6, 0.75), (-0.1, 1.45, -0.6))
 SENDING_VIEW = View((-0.2, 1.6, 0.8), (0.5, 1.3, -0.4), (0, -45))
 
 
+def rider_view(target, at=(0, -40), eye=RIDERS_EYE):
+    return View(eye, target, at)
+
+
 class Ride:
-    """The scene up to the moment when the worker is hooked on in the car.
+    """The scene up to the moment when the worker boards the car.
 
     The worker, the camera and its markers hang under `carrier`, which goes up with the car but
     stays on the gallery when the car is sent down. So every point here is a world point whose
@@ -34,16 +41,17 @@ class Ride:
         self.scene.add(lift.root).position = CAR.copy()
         self.tower.hang_cable(lift.car)
         self.carrier = lift.root.node("Carrier", at=-CAR, keep=True)
-        self.worker = Performer(self.carrier, "Worker")
+        self.cuts = Cuts(self.carrier, RIDERS_EYE)
+        self.worker = Performer(self.cuts.rider, "Worker")
         self.worker.stand((-1.15, 0, 0.55), facing=65)
         self.anchor = self.point("anchor point_lift")
+        self._hands = {}
         self._opening_tour(tour_clip)
         self._wire_check()
         self.tower.click("main_switch")
         self.tower.hover("main_switch")
-        lift.collider("anchor point_lift", (0.2, 0.2, 0.2))
+        lift.collider("anchor point_lift", (0.24, 0.24, 0.24))
         lift.touchable("anchor point_lift")
-        self.cameras(CameraDoor=DOOR_VIEW)
 
     def point(self, part, **amounts):
         return CAR + self.lift.point(part, **amounts)
@@ -52,43 +60,82 @@ class Ride:
         for name, view in views.items():
             self.scene.marker(name, view, self.carrier)
 
-    def rider_view(self, target, at=(0, -40), eye=(0.06, 1.54, -0.17)):
-        """The worker's own view of a point; `eye` is in the car's space."""
-        return View(CAR + Vector(eye), target, at)
+    def go_up(self, clip, heights):
+        """Keys the travel by {seconds: metres}."""
+        clip = self.lift.move(clip, "travel", heights)
+        return clip.move(self.carrier, {time: (0, y, 0) for time, y in heights.items()})
 
-    def go_up(self, clip, metres, seconds=10):
-        clip = self.lift.move(clip, "travel", {0: 0, seconds: metres})
-        return clip.move(self.carrier, {0: (0, 0, 0), seconds: (0, metres, 0)})
+    def press(self, clip, button, start, end, side=None, **amounts):
+        """Holds a button down in a lift clip; with `side`, by that hand of the rider's."""
+        self.lift.move(clip, button, {start - 0.1: 0, start: 1, end: 1, end + 0.1: 0})
+        if side:
+            point = self.point(button, **amounts)
+            self.by_hand(clip, side, lambda _: point, start, end, POINTING)
 
-    def press(self, clip, button, start=0.0, hold=0.3):
-        keys = {start: 0, start + 0.15: 1, start + 0.15 + hold: 1, start + 0.3 + hold: 0}
-        return self.lift.move(clip, button, keys)
+    def by_hand(self, clip, side, path, start, end, *shape):
+        """Shows the rider's hand on path(0) to path(1) between two moments of a lift clip.
+
+        The hand is gone again 0.4 s later. It must not be in two clips that play at once.
+        """
+        if side not in self._hands:
+            name = f"Rider's {'right' if side == RIGHT else 'left'}"
+            self._hands[side] = Hands(self.carrier, RIDERS_EYE, path(0), name, [side])
+        hands = self._hands[side]
+        with hands.clip(clip):
+            hands.show()
+            hands.reach(side, path(0), *shape)
+            hands.by(start)
+            hands.follow(side, path, min(2, end - start))
+            hands.by(end)
+            hands.lower(side)
+            hands.show(False)
+            hands.by(end + 0.4)
+        hands.hand_over_to(self.lift)
 
     def gallery_clip(self, name, motion, keys, level=site.BOTTOM, player=None):
         clip = (player or self.tower.root).clip(name, additive=True)
         return self.tower.move(clip, motion, keys.items(), level)
 
-    def hook_on(self, clip, seconds=5):
-        """The worker, just inside the door, hooks on and makes room for the door to close."""
-        self.worker.stand(IN_DOORWAY, facing=70)
-        with self.worker.clip(clip, seconds):
-            self.worker.clip_hook(RIGHT, self.anchor)
-            self.worker.by(seconds * 0.45)
-            self.worker.walk_to(RIDING, facing=60)
-            self.worker.by(seconds * 0.65)
-            self.worker.wait(1)
+    def switch_on(self, clip, player=None):
+        """Turns the main switch and lights its lamp; the script's one lamp is the car's."""
+        clip = self.gallery_clip(clip, "main_switch", {0: 0, 1.2: 1}, player=player)
+        glow = self.tower.lamp.node("MainSwitchGlow", sphere(0.027, M.lamp_green), scale=0.1)
+        clip.resize(glow, {1.2: 0.1, 1.3: 1, 2: 1})
+
+    def board(self, clip, closing_clip, view):
+        """The worker walks in and hooks on. The door closes, and the camera takes his place.
+
+        The scripts close the gallery door from 1 s to 3 s, and play `closing_clip` from then on.
+        """
+        worker = self.worker
+        worker.stand(BESIDE_CAMERA, facing=180)
+        with worker.clip(clip):
+            worker.walk_to(RIDING + Vector((-0.08, 0, 0.05)), facing=110)
+            worker.by(1.7)
+            worker.clip_hook(RIGHT, self.anchor)
+            worker.by(3.7)
+            worker.walk_to(RIDING, facing=60)
+            worker.by(4.3)
+        closing = self.lift.move(closing_clip, "door", {0.6: 1, 1.8: 0, 2: 0})
+        self.cuts.into_car(closing, 2, ANCHOR_VIEW, view)
+        self.cameras(CameraDoor=ANCHOR_VIEW)
 
     def stand_idle(self, *clips):
         for name in clips:
             with self.worker.clip(name, wrap="loop"):
                 self.worker.wait(1)
 
+    def give_way_to_camera(self, take_off):
+        """Ends the clip in hand: the worker vanishes once a flight into the car has turned away."""
+        self.worker.by(take_off + 0.9)
+        self.worker.show(False)
+
     def climb_out(self):
         self.worker.climb_over(FENCE, BEHIND_FENCE)
 
     def climb_in(self):
         self.worker.climb_over(FENCE, IN_DOORWAY)
-        self.worker.walk_to(RIDING, facing=60)
+        self.worker.walk_to(RIDING, facing=30)
 
     def follow(self, side, path, start, end):
         """Keeps the worker's hand on path(time) between two moments of the clip in hand."""
@@ -110,6 +157,7 @@ class Ride:
         start, end = min(amounts) + delay, max(amounts) + delay
         self.worker.grip(RIGHT, path(start))
         self.worker.by(start)
+        self.worker.show()  # in case he has given way to the camera
         self.follow(RIGHT, path, start, end)
         self.worker.release()
 
@@ -128,17 +176,28 @@ class Ride:
             11: View((0.45, 1.6, 1.5), (0.1, 1.45, -0.6)),
             14: View((0.95, 1.45, 0.55), site.MAIN_SWITCH, (60, -55)),
         }
-        self.carrier.add(self.scene.camera(views[0])).clip(clip).tour(views)
+        self.cuts.mount.add(self.scene.camera(views[0])).clip(clip).tour(views)
 
     def _wire_check(self):
         above_car = site.CAR_ABOVE + 0.15
         self.tower.click_as("drive_safety_wire", "click_drive_safety_wire", span=(above_car, 6.5))
         self.tower.hover("drive_safety_wire")
-        self.cameras(CameraSafetyWire=View((0.4, 2.1, 1.0), (0, 3.5, -1.12), (0, -30)))
+        self.cameras(CameraSafetyWire=View((0.35, 2.5, 0.6), (0, 3.3, -1.12), (0, -10)))
         # A zoom looks along its marker's -x axis, from half a metre away.
         upwards = View((0.2, 3.3, -0.1), (0, site.INTERMEDIATE - 1, -1.12)).matrix()
         ahead = Matrix.Translation((0, 0, -0.5)) @ Matrix.Rotation(-pi / 2, 4, "Y")
         self.scene.node("ZoomLookUp").world = upwards @ ahead
+
+
+def watch_ride(heights, level):
+    """Time -> the view of the travelling car from a gallery, `level` metres above its start."""
+
+    def view_at(time):
+        below = level - keyed(heights, time)
+        middle = CAR + Vector((0, max(1.3, below + 0.7), 0))
+        return View(Vector(GALLERY_VIEW.eye) + Vector((0, below, 0)), middle)
+
+    return view_at
 
 
 def take_out_of_reach(clip, *colliders):
