@@ -18,7 +18,7 @@ def build():
         "runge",
         SECONDS,
         place.at_board((-0.05, 0.1, 1.3), (0, 0, 0)),
-        place.at_board((0.42, 0.22, 1.1), (-0.05, 0.1, 0.03), BESIDE_WINDOW),
+        place.at_board((-0.42, 0.2, 1.2), (-0.105, 0.12, 0.03), BESIDE_WINDOW),
     )
     tour.fly(
         "anchor",
@@ -26,8 +26,8 @@ def build():
         near((1.15, 0.25, 0.8), (0.2, 0.12, -0.1), (80, 0)),
         near((0.74, 0.15, 0.42), (0.01, 0.055, 0), BESIDE_WINDOW),
     )
-    top_plug = (parts.THICKNESS, parts.PITCH - parts.DROP + 0.01, 0)
-    tour.fly("plugs", SECONDS, near((0.32, 0.23, 0.19), top_plug, BESIDE_WINDOW))
+    # From above, so that the top plug is large and the bottom one is in the picture too.
+    tour.fly("plugs", SECONDS, near((0.42, 0.33, 0.22), (parts.THICKNESS, 0.135, 0), BESIDE_WINDOW))
     return place.scene
 
 

@@ -88,7 +88,8 @@ def _anchor_eye():
     body = parts.plate() + parts.approval_sticker()
     line = ((0.033, -0.083), (0.021, -0.076), (0.015, -0.083), (0.004, -0.074), (-0.008, -0.078))
     crack = _crack([(x, y, parts.THICKNESS) for x, y in line], 0.002)
-    view = View((0.12, -0.1, 0.6), (0, -0.085, 0.03), fov=23)
+    # From above, where the leaning eye is seen square and a sound one looks round.
+    view = View((0.06, 0.2, 0.53), (0, -0.1, 0.03), fov=22)
     faults = [((0.025, -0.078, 0.02), 25), ((0.024, -0.15, 0.056), -15)]
     return _pair(body + parts.eye(1.5) + crack, body + parts.eye(), view, faults)
 

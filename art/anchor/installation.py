@@ -1,4 +1,4 @@
-"""The installation: each part goes from the board to its place, and the hammer strikes it home.
+"""The installation: a hand takes each part from the board to its place, and the hammer strikes it.
 
 The colliders on the stile lie inside each other: those of the rungs enclose the anchor point's,
 which encloses those of the holes. The script retires them from the outside in, so that a touch on
@@ -6,20 +6,23 @@ a rung's end always means what is fitted there next.
 """
 
 from anchor import parts
-from anchor.workplace import MOUNT, RUNG_RADIUS, Workplace, carry, fitted, near, pose, rung
-from anchor.workplace import shifted
+from anchor.handling import GONE
+from anchor.workplace import MOUNT, RUNG_RADIUS, Workplace, fitted, hand_for, near, pose, rung
+from anchor.workplace import shifted, turned
 from kit import site
+from kit.people import LEFT, RIGHT
 from kit.tour import Tour
 from toolkit import M, Vector, cylinder
 
-VIEW = near((0.72, 0.22, 0.84), (0, 0.095, 0), (30, -52))
+VIEW = near((0.72, 0.22, 0.84), (0, 0.095, 0), (-10, -52))
 ZOOM_DISTANCE = 0.2
 PROUD = 0.014  # How far a plug stands out before its blow.
-GONE = 0.001
 # When the blows land, in their clips. The zoom arrives after 2.6 s and leaves a second later.
-ANCHOR_BLOW, PLUG_BLOW = 0.9, 3.0
+ANCHOR_BLOW, PLUG_BLOW = 1.15, 3.0
 # The hammer's clip for the anchor point starts this long after the anchor point's own.
 HAMMER_LAG = 1.0
+# Where the elbow lies, for a hand that works on the right stile.
+RIGHT_ARM = (0.65, -0.75, 0.05)
 
 
 def _zoom_marker(scene, name, view):
@@ -27,28 +30,43 @@ def _zoom_marker(scene, name, view):
     scene.node(name).world = view.matrix(scene.fov) @ pose((0, 0, -ZOOM_DISTANCE), (0, -90, 0))
 
 
-def _swing(place, hammer, clip, spot, roll, arrived, blow):
-    """The hammer comes from the board, takes aim, strikes `spot` once and goes back."""
-    rest = place.on_board("Hammer")
-    struck = pose(spot, (0, 0, roll)) @ pose(-Vector(parts.HAMMER_FACE))
+class _Hammer:
+    def __init__(self, part):
+        self._rest = part.world
+        self._hand, self._hold = hand_for(part)
 
-    def raised(degrees):
-        return struck @ pose((0, 0, 0), (0, 0, -degrees))
+    def swing(self, clip, spot, roll, taken, blow, arm):
+        """It is taken from the board, aimed, strikes `spot` once and is put back."""
+        struck = pose(spot, (0, 0, roll)) @ pose(-Vector(parts.HAMMER_FACE))
 
-    aim = {arrived: raised(6), blow - 0.7: raised(6)} if blow - arrived > 0.7 else {}
-    poses = {0: rest, **aim, blow - 0.22: raised(28), blow - 0.12: raised(28), blow: struck}
-    poses.update({blow + 0.1: struck, blow + 0.5: raised(16), blow + 0.9: raised(16)})
-    carry(hammer.parent.clip(clip), hammer, {**poses, blow + 2.2: rest})
+        def raised(degrees):
+            return struck @ turned(z=-degrees)
+
+        aim = {taken + 1.1: raised(6), blow - 0.7: raised(6)} if blow - taken > 2 else {}
+        poses = {taken: self._rest, **aim, blow - 0.22: raised(28), blow - 0.12: raised(28)}
+        poses.update({blow: struck, blow + 0.1: struck, blow + 0.5: raised(16)})
+        poses.update({blow + 0.7: raised(16), blow + 1.8: self._rest})
+        self._hand.carry(clip, poses, self._hold, arm)
 
 
-def _rung_part(place, part, which):
+def _drive(part, clip, home, offset, blow):
+    """The part stands off by `offset` until the blow sends it home."""
+    loose, seated = home.translation + Vector(offset), home.translation
+    clip = part.parent.clip(clip).place(part, {blow - 0.03: loose, blow + 0.01: seated})
+    return clip.channel(part, "rotation", (0, blow), [home.to_quaternion()] * 2)
+
+
+def _rung_part(place, part, which, side, arm):
     player, home = part.parent, fitted(part.parent.name)
     start, y = part.world, home.translation.y
     aligned = shifted(home, -parts.LADDER_SPAN - 0.06, 0, 0)
-    clear = shifted(home, parts.LADDER_SPAN + 0.1, 0, 0.11)
-    clip = player.clip(f"runge_{which}")
-    way = {0: start, 0.4: shifted(start, 0.12, 0, 0.2), 1: clear, 2.1: shifted(aligned, 0, 0, 0.11)}
-    carry(clip, part, {**way, 2.6: aligned, 4.2: home})
+    clear = shifted(home, parts.LADDER_SPAN + 0.1, 0, 0.13)
+    way = {0.6: start, 0.9: shifted(start, 0.12, 0, 0.2), 1.5: clear}
+    way.update({2.5: shifted(aligned, 0, 0, 0.13), 2.9: aligned, 4.3: home})
+    # The hand slips back along the bar as it goes in, and ends behind the flange.
+    hand, hold = hand_for(part, side)
+    holds = {2.9: hold, 4: shifted(hold, -0.26, 0, 0)}
+    clip = hand.carry(f"runge_{which}", way, holds, arm)
 
     tape = cylinder(RUNG_RADIUS + 0.001, 0.05, M.orange, 20).along("x").at(0.13, 0, 0).mirrored()
     place.ladder.add(tape.at(site.LADDER_X, y, MOUNT.z))
@@ -63,12 +81,13 @@ def _rung_part(place, part, which):
 def _anchor_point(place, part, hammer):
     player, home = part.parent, fitted("AnchorPoint")
     hung = shifted(home, 0, parts.DROP, 0)
-    way = {0: part.world, 1.1: shifted(hung, 0.12, 0, 0), 1.9: hung}
-    carry(player.clip("anchor1"), part, way)
-    blow = HAMMER_LAG + ANCHOR_BLOW
-    carry(player.clip("anchor2"), part, {0: hung, blow - 0.04: hung, blow + 0.02: home})
-    _swing(place, hammer, "anchor", home @ Vector((0, parts.TOP, 0.034)), 90, 0.6, ANCHOR_BLOW)
-    _zoom_marker(place.scene, "ZoomAnchor", near((0.4, 0.4, 0.46), (0.06, 0.3, 0)))
+    hand, hold = hand_for(part)
+    way = {0.5: part.world, 1.5: shifted(hung, 0.12, 0, 0), 2.1: hung}
+    hand.carry("anchor1", way, hold, RIGHT_ARM)
+    _drive(part, "anchor2", home, (0, parts.DROP, 0), HAMMER_LAG + ANCHOR_BLOW)
+    lug = home @ Vector((0, parts.TOP, 0.034))
+    hammer.swing("anchor", lug, 90, 0.35, ANCHOR_BLOW, arm=(1, 0.05, 0.05))
+    _zoom_marker(place.scene, "ZoomAnchor", near((0.4, 0.42, 0.56), (0.1, 0.32, 0)))
 
     # The hint shows the anchor point's place, and then rises with it to where it hangs.
     ladder = place.ladder
@@ -79,15 +98,14 @@ def _anchor_point(place, part, hammer):
 
 def _plug(place, part, hammer, which, hole):
     player, home = part.parent, fitted(part.parent.name)
-    loose = shifted(home, PROUD, 0, 0)
-    way = {0: part.world, 1: shifted(home, 0.09, 0, 0), 1.6: loose}
-    carry(player.clip(f"plug_{which}1"), part, way)
-    driven = player.clip(f"plug_{which}2")
-    carry(driven, part, {0: loose, PLUG_BLOW - 0.03: loose, PLUG_BLOW + 0.01: home})
+    hand, hold = hand_for(part)
+    way = {0.5: part.world, 1.3: shifted(home, 0.09, 0, 0), 1.8: shifted(home, PROUD, 0, 0)}
+    hand.carry(f"plug_{which}1", way, hold, RIGHT_ARM)
+    driven = _drive(part, f"plug_{which}2", home, (PROUD, 0, 0), PLUG_BLOW)
     cap = home @ Vector((0, 0, parts.PLUG_CAP))
-    _swing(place, hammer, f"plug_{which}", cap, 0, 1.6, PLUG_BLOW)
+    hammer.swing(f"plug_{which}", cap, 0, 0.6, PLUG_BLOW, RIGHT_ARM)
     spot = home.translation - MOUNT
-    view = near(spot + Vector((0.27, 0.07, 0.4)), spot + Vector((0.05, 0.01, 0)))
+    view = near(spot + Vector((0.33, 0.04, 0.54)), spot + Vector((0.06, -0.055, 0)))
     _zoom_marker(place.scene, f"Zoom{which.title()}Plug", view)
 
     # Untagged, so that the hint outlasts the zoom on the other plug; it goes with its own blow.
@@ -101,11 +119,13 @@ def _plug(place, part, hammer, which, hole):
 def build():
     place = Workplace(trolley=(0.36, -0.62))
     laid = place.lay_out()
-    _rung_part(place, laid["Runge2"], "top")
-    _rung_part(place, laid["Runge1"], "bottom")
-    _anchor_point(place, laid["AnchorPoint"], laid["Hammer"])
-    _plug(place, laid["Plug1"], laid["Hammer"], "top", "hole")
-    _plug(place, laid["Plug2"], laid["Hammer"], "bottom", "hole_bottom")
+    hammer = _Hammer(laid["Hammer"])
+    # One hand each, as a quick trainee has both under way at once.
+    _rung_part(place, laid["Runge2"], "top", LEFT, arm=(-0.2, -0.8, 0.55))
+    _rung_part(place, laid["Runge1"], "bottom", RIGHT, arm=(0.35, -0.75, 0.55))
+    _anchor_point(place, laid["AnchorPoint"], hammer)
+    _plug(place, laid["Plug1"], hammer, "top", "hole")
+    _plug(place, laid["Plug2"], hammer, "bottom", "hole_bottom")
 
     # The last look goes to the flanges, then round to the plugs and the eye.
     tour = Tour(place.scene, VIEW)

@@ -3,9 +3,11 @@
 from math import ceil, floor
 
 from anchor import parts
+from anchor.handling import FIST, Hand, pinch
 from kit import gallery, ladder, site, tower
+from kit.people import RIGHT
 from toolkit import M, Material, Matrix, Mesh, Scene, Vector, View, block, box, circle, cylinder
-from toolkit import extrude, keyed, lathe, polygon, rect, rotation, tube
+from toolkit import extrude, lathe, polygon, rect, rotation, tube
 
 HEIGHT = 5
 STILE_DEPTH = 0.084
@@ -23,6 +25,10 @@ def pose(at, rot=(0, 0, 0)):
     return Matrix.LocRotScale(Vector(at), rotation(rot), None)
 
 
+def turned(x=0, y=0, z=0):
+    return pose((0, 0, 0), (x, y, z))
+
+
 def shifted(matrix, *offset):
     return Matrix.Translation(offset) @ matrix
 
@@ -30,17 +36,6 @@ def shifted(matrix, *offset):
 def near(eye, target, at=(0, 0), fov=None):
     """A view whose points are counted from MOUNT."""
     return View(MOUNT + Vector(eye), MOUNT + Vector(target), at, fov)
-
-
-def carry(clip, node, poses):
-    """Takes a node through {seconds: matrix}, easing from each pose to the next."""
-    places = {time: matrix.translation for time, matrix in poses.items()}
-    turns = {time: matrix.to_quaternion() for time, matrix in poses.items()}
-
-    def put(time):
-        node.position, node.rotation = keyed(places, time), keyed(turns, time)
-
-    clip.record(max(poses), put, [node])
 
 
 _SEATED = pose(MOUNT, (0, 90, 0))
@@ -65,6 +60,20 @@ KIT = {
     ),
     "Hammer": (parts.hammer, pose((0.0, -0.135, 0.025), (0, 0, 90)), None),
 }
+
+
+def hand_for(part, side=RIGHT):
+    """A hand for a laid-out part, and the glove's pose in the part's space."""
+    overhand = FIST, pose((-0.26, 0, 0), (0, 0, -90 * side)) @ turned(y=35 * side - 90)
+    by_the_edges = pinch(0.08), pose((0, 0.085, 0.012), (0, -90, 0)) @ turned(z=-20)
+    by_the_cap = pinch(0.04), pose((0, 0, 0.009), (0, -90, 0)) @ turned(x=75)
+    grip, hold = {
+        parts.rung_part: overhand,
+        parts.anchor_point: by_the_edges,
+        parts.plug: by_the_cap,
+        parts.hammer: (FIST, Matrix()),
+    }[KIT[part.parent.name][0]]
+    return Hand(part, grip, side), hold
 
 
 def fitted(name):
