@@ -136,6 +136,7 @@ Routine TestWindow::ShowResults() {
 void TestWindow::Conclude(Phase outcome, const std::string& text) {
   phase_ = outcome;
   Part<ui::Label>("ResultView").SetText(text);
+  Part<ui::Image>("Verdict").SetSprite(outcome == Phase::Passed ? "correct" : "wrong");
   Form().NextButton().Caption().SetText(Localised(LeadsOn() ? "next_chapter" : "back_to_menu"));
   Form().OfferNext(true);
 }

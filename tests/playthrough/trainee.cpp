@@ -156,7 +156,11 @@ bool Trainee::Press(const std::string& window, const std::string& button) {
     }
     return false;
   }
-  if (album_ && window == "ComponentsWindow") (void)device_.RunUntil(IsPulseBright, 2.5);
+  if (album_ && window == "ComponentsWindow") {
+    // The picture is to show the next pulse at its height.
+    (void)device_.RunUntil(std::not_fn(IsPulseBright), 2.5);
+    (void)device_.RunUntil(IsPulseBright, 2.5);
+  }
   Study(window);
   device_.Tap(path);
   return true;

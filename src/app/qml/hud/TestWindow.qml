@@ -30,8 +30,17 @@ HudWindow {
         anchors.bottomMargin: 92
         receiver: "TestWindow"
     }
+    Icon {
+        id: verdict
+
+        objectName: "Verdict"
+        anchors.left: form.left
+        anchors.top: form.top
+        width: 88
+    }
     ScrollText {
         anchors.fill: form
+        anchors.leftMargin: verdict.width + Theme.padding
         visible: !form.visible
         label.objectName: "ResultView"
         label.font.pixelSize: Theme.leadSize
