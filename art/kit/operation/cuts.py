@@ -15,7 +15,7 @@ class Cuts:
     """The camera rig belongs under `mount` and the worker under `rider`, which shrinks into `eye`.
 
     Make the cuts in the order in which they play, and none in the first 0.3 s of a clip, while it
-    still fades in. `before` is where the camera then stands: a View or a matrix in `parent`'s space.
+    still fades in. `before` is the View or matrix that the camera then has, in `parent`'s space.
     """
 
     def __init__(self, parent, eye):
