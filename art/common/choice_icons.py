@@ -1,17 +1,18 @@
 """The pictures of the choice popup.
 
-A hook by itself has its lanyard's colour and stands beside the technician's hand of that side. A
-hook on something has a grey lanyard: the choice is then about what it is clipped to.
+A hook has the colour of the lanyard that the worker moves when the picture is the right choice. By
+itself it stands beside the technician's hand of that side. In the names of the hooks on an anchor
+point, "left" and "right" tell only on which stile of the pictured ladder it is.
 """
 
 from kit import ladder
 from kit.people import LEFT, RIGHT, gear
-from toolkit import M, Material, Mesh, Scene, View, arrow, block, box, capsule, circle, helix
+from toolkit import M, Mesh, Scene, View, arrow, block, box, capsule, circle, helix
 from toolkit import polygon, rod, sphere, spline, tube
 from toolkit.pictures import icon
 
 PAPER = (244, 246, 249, 255)
-GREY = Material(0x596470)
+BLUE, ORANGE = gear.LANYARD_COLOUR[LEFT], gear.LANYARD_COLOUR[RIGHT]
 
 
 def _hook(colour, lean=0):
@@ -43,31 +44,36 @@ def _rungs(width, pitch):
     return rung.at(0, -3 * pitch, 0).row(7, (0, pitch, 0)) + stile.mirrored()
 
 
-def _on_anchor(behind):
-    eye = ladder.anchor_point().rot(y=55).scaled(1.45).at(0.03, 0.095, 0.06)
+def _on_anchor(colour, behind=()):
+    eye = ladder.anchor_point().rot(y=55).scaled(1.45).at(0.03, 0.105, 0.06)
     stile = _rungs(0.5, 0.17).at(0.22, 0.02, -0.06)
-    return stile + behind + eye + _hook(GREY, -22).at(0.03, 0.052, 0.075)
+    return Mesh(stile, behind, eye, _hook(colour, 14).at(0.036, 0.058, 0.075))
 
 
-def _on_gallery_anchor():
-    floor = block((-0.3, -0.3, -0.2), (0.3, -0.16, -0.15), M.steel, 0)
-    rails = rod((-0.3, -0.1, -0.15), (-0.03, -0.1, -0.15), 0.011, M.yellow).row(2, (0, 0.08, 0))
-    return _on_anchor(floor + rails)
+def _fence():
+    floor = block((-0.3, -0.3, -0.2), (0.3, -0.17, -0.15), M.steel, 0)
+    rails = rod((-0.3, -0.11, -0.15), (-0.03, -0.11, -0.15), 0.011, M.yellow).row(2, (0, 0.08, 0))
+    return floor + rails
+
+
+def _car_corner():
+    window = box((0.1, 0.2, 0.01), M.dark_steel).at(-0.19, 0.05, -0.14)
+    return block((-0.3, -0.3, -0.2), (-0.11, 0.3, -0.15), M.light_grey, 0) + window
 
 
 def _on_wire():
     wire = rod((0, -0.3, 0), (0, 0.3, 0), 0.012, M.wire)
     wire += helix(0.01, 0.6, 9, 0.008, M.galvanised).at(0, -0.3, 0).around(2)
-    return wire.at(0.08, 0, 0) + _hook(GREY).rot(y=40).rot(z=-68).scaled(1.2).at(0.098, 0.04, 0)
+    return wire.at(0.08, 0, 0) + _hook(ORANGE).rot(y=40).rot(z=-68).scaled(1.2).at(0.098, 0.04, 0)
 
 
 def _on_rung():
-    return _rungs(0.32, 0.22).at(0, 0.125, 0) + _hook(GREY).rot(y=40).scaled(1.2).at(0, 0.146, 0)
+    return _rungs(0.32, 0.22).at(0, 0.125, 0) + _hook(BLUE).rot(y=40).scaled(1.2).at(0, 0.146, 0)
 
 
 def _on_cable():
     loop = spline([(-0.3, 0.22, 0), (-0.12, 0.13, 0), (0, 0.1, 0), (0.12, 0.13, 0), (0.3, 0.22, 0)])
-    return tube(loop, 0.017, M.black) + _hook(GREY).rot(y=40).scaled(1.2).at(0, 0.12, 0)
+    return tube(loop, 0.017, M.black) + _hook(BLUE).rot(y=40).scaled(1.2).at(0, 0.12, 0)
 
 
 def _slider():
@@ -85,11 +91,11 @@ def subjects():
     return {
         "hook_left": _own_hook(LEFT),
         "hook_right": _own_hook(RIGHT),
-        "hook_right_back": _on_anchor(Mesh()).flipped(),
-        "hook_left_anchorpoint": _on_gallery_anchor(),
-        "hook_left_anchorpoint2": _on_gallery_anchor(),
-        "hook_right_anchorpoint": _on_gallery_anchor().flipped(),
-        "hook_right_anchorpoint_back": _on_gallery_anchor().flipped(),
+        "hook_right_back": _on_anchor(BLUE, _car_corner()).flipped(),
+        "hook_left_anchorpoint": _on_anchor(BLUE),
+        "hook_left_anchorpoint2": _on_anchor(ORANGE, _fence()),
+        "hook_right_anchorpoint": _on_anchor(BLUE, _fence()).flipped(),
+        "hook_right_anchorpoint_back": _on_anchor(ORANGE).flipped(),
         "hook_wrong": _on_rung(),
         "hook_wrong2": _on_wire(),
         "hook_wrong3": _on_cable(),

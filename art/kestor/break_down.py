@@ -3,13 +3,13 @@
 from kestor import lift as kestor_lift
 from kit.people import LEFT, RIGHT, Performer
 from kit.rescue import two_hooks
-from kit.rescue.climb import TOP_ANCHOR, Climb
-from kit.rescue.stage import AT_DOORWAY, TOP, Stage, in_car
+from kit.rescue.climb import RESTING_RUNGS, TOP_ANCHOR, Climb
+from kit.rescue.stage import AT_DOORWAY, AT_OBSTACLE, FACING_CAR, TOP, Stage, in_car
 from toolkit import View
 from toolkit.pictures import picture
 
-CONTROLS_EYE = (-0.2, 1.52, -0.16)
-CONTROLS = in_car(CONTROLS_EYE, (0.38, 1.45, 0.24))
+CONTROLS_EYE = (-0.07, 1.52, -0.1)
+CONTROLS = in_car(CONTROLS_EYE, (0.36, 1.43, 0.25))
 
 
 def _lift_clips(stage, us):
@@ -32,23 +32,26 @@ def _lift_clips(stage, us):
 def _worker_clips(stage, us):
     climb = Climb(stage, LEFT)
     climb.appear("idle_door_opened", after=0.55)
-    two_hooks.way_up(climb, crossing=7.5, gate_open=4.3)
-    climb.back_to_ladder("30_185_attach_hook1_ladder", 5.2)
-    two_hooks.way_down(climb, hook_on=False)
+    two_hooks.way_up(climb, crossing=9 if us else 10.5, gate_open=4.3)
+    two_hooks.way_down(climb, returning=5.2, hook_on=False)
     climb.hook_on_in_car("attach_anchorpoint")
+    # This clip stops the one before, whose layer it shares, so it must keep the camera in place.
+    climb.carry_camera("attach_anchorpoint", AT_DOORWAY, AT_DOORWAY)
+    stage.move_camera("Ladder2", "attach_anchorpoint", FACING_CAR)
     climb.hook_off_from_car("30_290_detach_hook2", RIGHT, 3.7 if us else 4.2)
 
 
 def build(us=False):
     lift = kestor_lift.build(us)
     lever = lift.point("manual_decent")
-    stage = Stage(lift, in_car((0.36, 1.5, 0.08), lever), drop=0.47)
+    stage = Stage(lift, in_car((0.4, 1.78, 0.08), lever), drop=0.47)
     lift.touchable("door_switch", "red_door_button", "user_control")
     if not us:
         lift.touchable("triangle_key")
     stage.look_up_at_lever()
-    stop = in_car((-0.15, 1.58, -0.1), (0.45, 1.52, 0.16))
+    stop = in_car((0.02, 1.6, -0.06), (0.45, 1.56, 0.16))
     stage.cameras(**two_hooks.CAMERAS, AnchorPoint=AT_DOORWAY, AnchorPoint2=AT_DOORWAY)
+    stage.cameras(MainTop=AT_OBSTACLE)
     stage.cameras(
         EmergencyStop=stop, EmergencyStop2=CONTROLS, MainLift=CONTROLS, MainLiftTop=CONTROLS
     )
@@ -61,14 +64,14 @@ def _hook_before_slider(scene):
     """At the top of the ladder: the hook is on, and the slider is still on the rail."""
     with scene.posed(hide=["Worker"]):
         model = Performer(scene, "Model")
+        model.resting_rungs = RESTING_RUNGS
         model.stand((-1.1, TOP, 0), 180)
         model.step_onto_ladder(TOP)
         model.attach_slider()
         model.clip_hook(RIGHT, TOP_ANCHOR)
-        model.reach(RIGHT, (-0.8, TOP + 0.78, -0.08))
         model.look_at(TOP_ANCHOR)
         model.rest()
-        view = View((0.05, TOP + 1.6, 0.3), (-1.0, TOP + 1.42, -0.32), fov=36)
+        view = View((0.15, TOP + 1.6, -0.02), (-1.0, TOP + 1.42, -0.36), fov=36)
         return picture(scene, view, arrows=[(TOP_ANCHOR, 15), ("Model slider", -20)])
 
 

@@ -41,5 +41,5 @@ def brackets(low, high):
 def anchor_point():
     """A yellow eye, by the centre of its ring, on a plate that is clamped to a stile."""
     back = Z + 0.032 - site.LADDER_ANCHOR_Z
-    ring = torus(0.04, 0.009, M.yellow, 12).along("x")
+    ring = torus(0.04, 0.009, M.yellow, 18).along("x")
     return ring + box((0.06, 0.14, 0.024), M.yellow).at(0, 0, back + 0.008)

@@ -47,6 +47,22 @@ def entrance():
     )
 
 
+def ladder_wall():
+    """What a climber has beside them on the way to the top gallery, and finds on it."""
+    low, top = site.INTERMEDIATE, site.TOP
+    conduit = rod((0.11, 0, 0.02), (0.11, site.BEAM - low, 0.02), 0.012, M.grey, 6)
+    junction = box((0.16, 0.2, 0.08), CABINET).at(0.11, 0, 0.04)
+    junction += warning_sign(0.1).at(0.11, 0, 0.082)
+    return Mesh(
+        on_wall(conduit, 70, low),
+        (on_wall(junction, 70, y) for y in (11.85, top + 1.1)),
+        on_wall(_cable_run(site.BEAM - low), 104, low),
+        on_wall(harness_sign(0.3).at(0, 0, 0.02), 45, top + 1.65),
+        on_wall(_first_aid_box(), 45, top + 1.15),
+        on_wall(_extinguisher(), 124, top + 0.75),
+    )
+
+
 def _flange():
     inner = RADIUS - 0.15
     joint = [(inner, 0.004), (inner + 0.01, 0), (inner, -0.004)]

@@ -3,14 +3,14 @@
 from kit.people import LEFT, RIGHT
 from kit.rescue import two_hooks
 from kit.rescue.climb import Climb
-from kit.rescue.stage import AT_OBSTACLE, Stage, in_car
+from kit.rescue.stage import AT_OBSTACLE, TOP_GALLERY, Stage, in_car
 from pelvor import lift as pelvor_lift
 from toolkit import Vector
 
 
 def _lift_clips(stage):
     lift = stage.lift
-    lift.move("manual_descend", "manual_decent", {0: 0, 1: 0, 2: 1})
+    lift.move("manual_descend", "manual_decent", {0: 0, 0.8: 1, 2: 1})
     lift.move("10_190_emergency_stop", "emergency_stop", {0: 0, 0.3: 1, 1: 1})
     lift.move("20_80_pal", "pal", {0: 0, 1: 1, 2: 1})
     lift.move("20_90_top_door", "top_door", {0: 0, 2: 1})
@@ -22,14 +22,16 @@ def _lift_clips(stage):
 
 
 def _open_bottom_section(climb):
-    """The section swings from 2 s to 4 s of this clip."""
+    """The worker gets up from behind the section, which slides from 2 s to 4 s of this clip."""
     worker, lift = climb.worker, climb.stage.lift
     low, high = lift["bottom_door"].gathered(lift["bottom_door"]).bounds()
     lift.mark("bottom_door_rail", (low.x * 0.3 + high.x * 0.7, high.y, 0), lift["bottom_door"])
     with worker.clip("30_60_bottom_door", 6):
-        climb.stand_in_car((-0.3, -0.14), 80)
+        climb.stand_in_car((0.1, -0.08), -40)
+        worker.crouch(0.62)
+        worker.by(0.3)
         worker.show()
-        worker.walk_to(lift.car.point(0.14, 0, -0.1), -20)
+        worker.crouch(0)
         worker.grip(RIGHT, lift.world_point("bottom_door_rail"), 70)
         worker.by(2)
         worker.follow(RIGHT, lambda a: lift.world_point("bottom_door_rail", bottom_door=a), 2)
@@ -39,29 +41,29 @@ def _open_bottom_section(climb):
 
 
 def _worker_clips(stage):
-    climb = Climb(stage, LEFT)
+    climb = Climb(stage, LEFT, spot=(-0.62, 0.08))
     _open_bottom_section(climb)
-    two_hooks.way_up(climb, crossing=5.5, gate_open=2.8, close_up=True)
+    two_hooks.way_up(climb, crossing=6, gate_open=2.8, close_up=True)
     climb.hook_off("30_175_detach_hook1_ladder", RIGHT, wait=1.5)  # for the gate to close
-    climb.back_to_ladder("30_185_attach_hook1_ladder", 6.7, hook=RIGHT)
-    two_hooks.way_down(climb, hook_on=True)
+    two_hooks.way_down(climb, returning=6.7, hook_on=True)
     climb.hook_off_from_car("30_290_detach_hook2", RIGHT, 2.8)
 
 
 def build():
     lift = pelvor_lift.build()
     # No flight lies between the lever and the emergency stop, so the first view holds both.
-    eye = Vector((0.2, 1.24, -0.06))
+    eye = Vector((-0.42, 2.08, 0.3))
     ways = [(lift.point(part) - eye).normalized() for part in ("manual_decent", "emergency_stop")]
-    stage = Stage(lift, in_car(eye, sum(ways, eye), (25, -35)), drop=0)
+    stage = Stage(lift, in_car(eye, sum(ways, eye), (0, -35)), drop=0)
     pelvor_lift.equip(lift, stage.tower)
     lift.touchable("pal", "doors", "red_door_button")
     stage.look_up_at_lever()
     stage.cameras(
         **two_hooks.CAMERAS,
-        MainLift=in_car((0.0, 1.45, -0.18), lift.point("pal") + Vector((-0.1, 0.07, 0))),
-        MainLift2=in_car((-0.18, 1.52, -0.16), (0.25, 1.42, 0.25)),
-        RedButton=in_car((-0.78, 1.6, 0.85), lift.point("red_door_button"), (-40, -40)),
+        MainLift=in_car((0.0, 1.6, -0.18), lift.point("pal"), (0, -110)),
+        MainLift2=in_car((-0.1, 1.52, -0.1), (0.25, 1.42, 0.25)),
+        RedButton=in_car((-0.62, 1.35, 1.0), lift.point("red_door_button"), (-60, -40)),
+        MainTop=TOP_GALLERY,
         MainTop2=AT_OBSTACLE,
     )
     _lift_clips(stage)

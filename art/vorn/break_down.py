@@ -7,7 +7,7 @@ from kit.rescue.climb import HIGH_ANCHOR, TOP_ANCHOR, Climb
 from kit.rescue.stage import TOP, Stage, in_car
 from vorn import lift as vorn_lift
 
-CONTROLS_EYE, CONTROL_BOX = (-0.17, 1.53, -0.14), (0.36, 1.42, 0.16)
+CONTROLS_EYE, CONTROL_BOX = (-0.03, 1.52, -0.08), (0.36, 1.42, 0.16)
 BEHIND_CAMERA = (-0.35, -0.14)
 
 # Delay and length, in seconds, with which the module plays the lift's clips of the key.
@@ -63,17 +63,26 @@ def _worker_clips(stage):
         worker.by(4.7)
         worker.show()
     climb.hook_on_from_car("130_70_attach_hook2_ladder", LEFT, 7)
-    climb.leave_car("130_90_detach_hook1", 7.5, keep_hook=False)
-    climb.slider_on("130_110_attach_fall_arest", wait=2)
+    climb.leave_car("130_90_detach_hook1", 3.2, 7.5, keep_hook=False)
+    climb.carry_camera(
+        "130_90_detach_hook1", views.FACING_CAR, views.BESIDE_CLIMBER, during=(5.6, 7.5)
+    )
+    climb.slider_on("130_110_attach_fall_arest")
     climb.hook_off("130_120_detach_hook2", LEFT)
-    climb.climb("130_150_climb_up_ladder", 1, views.BESIDE_CLIMBER, views.TOP_LADDER)
-    climb.hook_on("130_160_attach_hook1_ladder", RIGHT, TOP_ANCHOR)
+    climb.climb("130_150_climb_up_ladder", 1, views.BESIDE_CLIMBER, views.AT_TOP_ANCHOR)
+    climb.hook_on("130_160_attach_hook1_ladder", LEFT, TOP_ANCHOR)
     climb.step_onto_gallery("130_170_detach_fall_arest", gate_open=3)
-    climb.hook_off("130_175_detach_hook1_ladder", RIGHT)
+    climb.carry_camera(
+        "130_170_detach_fall_arest", views.AT_TOP_ANCHOR, views.TOP_LADDER, during=(2.2, 4.2)
+    )
+    climb.hook_off("130_175_detach_hook1_ladder", LEFT)
     climb.back_to_ladder("130_185_attach_hook1_ladder", 8, hook=LEFT)
+    climb.carry_camera(
+        "130_185_attach_hook1_ladder", views.AT_OBSTACLE, views.TOP_GALLERY, during=(0, 1.4)
+    )
     climb.slider_on("130_190_attach_fall_arest")
     climb.hook_off("130_200_detach_hook1_ladder", LEFT)
-    climb.climb("130_210_climb_down_ladder", -1, views.TOP_LADDER, views.BESIDE_CLIMBER)
+    climb.climb("130_210_climb_down_ladder", -1, views.AT_TOP_ANCHOR, views.BESIDE_CLIMBER)
     climb.hook_on("130_220_attach_hook1_ladder", LEFT, HIGH_ANCHOR)
     climb.slider_off("130_230_detach_fall_arest")
     climb.enter_car("130_250_attach_hook2_lift_move", 10, hook_on=True)
@@ -84,20 +93,9 @@ def _worker_clips(stage):
         climb.give_way_to_camera()
 
 
-def _anchor_point_camera(stage):
-    """It is inside while the doors are shut, and outside once the worker is in the doorway."""
-    inside = in_car((-0.02, 1.52, -0.16), stage.lift.point("anchor point_lift"), (0, 20))
-    marker = stage.scene.marker("CameraManualDescentHook", inside, stage.worker.root)
-
-    def move_out(_time):
-        marker.world = views.AT_DOORWAY.matrix(stage.scene.fov)
-
-    stage.worker.root.clip(TAKE_KEY[0]).record(1, move_out)
-
-
 def build():
     lift = vorn_lift.build()
-    first_view = in_car((0.36, 1.52, 0.02), lift.point("manual_decent"))
+    first_view = in_car((0.4, 1.78, 0.08), lift.point("manual_decent"))
     stage = Stage(lift, first_view, drop=0.47, gates=LEVELS, stick=False)
     vorn_lift.equip(lift, stage.tower)
     lift.touchable("guard_locking_switch", "door", "door2", "reset")
@@ -107,18 +105,20 @@ def build():
     stage.cameras(
         EmergencyStop=controls,
         TrapKey=controls,
-        DoorLocking=in_car((-0.22, 1.62, -0.14), lift.point("guard_locking_switch"), (0, 40)),
-        Door=in_car((0.22, 1.5, 1.55), (-0.13, 1.4, 0.38)),
-        OutsideLift=views.BESIDE_CAR,
+        ManualDescentHook=in_car((-0.3, 1.72, -0.14), lift.point("anchor point_lift"), (0, 30)),
+        DoorLocking=in_car((-0.3, 1.78, -0.14), lift.point("guard_locking_switch"), (0, 40)),
+        Door=in_car((-0.1, 1.5, 1.45), (-0.13, 1.4, 0.38)),
+        OutsideLift=views.FACING_CAR,
         FirstPerson=views.BESIDE_CLIMBER,
         Obstacle=views.TOP_GALLERY,
         Obstacle2=views.AT_OBSTACLE,
-        FirstPersonTop=views.TOP_LADDER,
+        FirstPersonTop=views.AT_TOP_ANCHOR,
     )
     _lift_clips(stage)
     _worker_clips(stage)
     _hand_clips(stage)
-    _anchor_point_camera(stage)
+    # The anchor point is seen from inside while the doors are shut, and from outside after that.
+    stage.move_camera("ManualDescentHook", TAKE_KEY[0], views.AT_DOORWAY)
     return stage
 
 

@@ -25,6 +25,8 @@ class Climber(Actor):
     """`rung` is the rung under the feet, counted from the bottom gallery; None off the ladder."""
 
     rung = None
+    # How many rungs above the feet each hand rests between moves.
+    resting_rungs = {LEFT: HAND_RUNGS, RIGHT: HAND_RUNGS}
 
     def stand(self, point, facing=0):
         self.rung = None
@@ -34,13 +36,13 @@ class Climber(Actor):
         """Steps from a floor or sill nearby on to the rung that is nearest to `height`."""
         rung = round(height / site.RUNG_PITCH)
         lead = LEFT if self.pose["base"].x > site.LADDER_X else RIGHT
-        self._move_hand(lead, 0.6, handhold(lead, rung + HAND_RUNGS))
+        self._move_hand(lead, 0.6, handhold(lead, rung + self.resting_rungs[lead]))
         halfway = {name: (STANDING[name] + ON_LADDER[name]) / 2 for name in ON_LADDER}
         outwards = Vector((0, 0.08, 0.14))
         self.step(lead, foothold(lead, rung), LADDER_FACING, 0.7, outwards, halfway)
-        arrival = {**ON_LADDER, **handhold(-lead, rung + HAND_RUNGS), "gaze": straight_ahead}
-        self.step(-lead, foothold(-lead, rung), LADDER_FACING, 0.7, outwards, arrival)
         self.rung = rung
+        arrival = {**ON_LADDER, **self._resting_hand(-lead), "gaze": straight_ahead}
+        self.step(-lead, foothold(-lead, rung), LADDER_FACING, 0.7, outwards, arrival)
 
     def step_off_ladder(self, point, facing=LADDER_FACING):
         """Steps from the ladder on to a floor or sill at `point`, and lets go."""
@@ -100,4 +102,4 @@ class Climber(Actor):
     def _resting_hand(self, side):
         if self.rung is None:
             return super()._resting_hand(side)
-        return handhold(side, self.rung + HAND_RUNGS)
+        return handhold(side, self.rung + self.resting_rungs[side])

@@ -7,7 +7,7 @@ can ask for the next.
 
 from kit import site
 from kit.people import LEFT, RIGHT
-from toolkit import Vector, View, ease, keyed, spline
+from toolkit import Vector, keyed, spline
 
 from .stage import CAR, TOP
 
@@ -20,10 +20,13 @@ def ladder_anchor(height):
 LOW_ANCHOR, HIGH_ANCHOR = ladder_anchor(CAR + 1.5), ladder_anchor(CAR + 1.8)
 TOP_ANCHOR = ladder_anchor(TOP + 1.6)
 RUNGS = round((TOP - CAR) / site.RUNG_PITCH)
+# The right hand rests low, so that its arm hides neither the slider nor the hooks.
+RESTING_RUNGS = {LEFT: 6, RIGHT: 4}
 
 DOORWAY = (-0.17, CAR, site.CAR_FRONT - 0.1)
 SILL = (-0.22, CAR, site.CAR_FRONT - 0.02)
-DOOR_POST = (0.18, CAR + 1.62, site.CAR_FRONT + 0.02)
+DOOR_POST = (0.17, CAR + 0.98, site.CAR_FRONT + 0.03)
+LEANING_OUT = (12, 0.14)
 WELL_EDGE = (site.LADDER_X + 0.03, TOP, site.LADDER_WELL.z1 + 0.12)
 PAST_GATE = (-0.48, TOP, 0.62)
 BY_TOP_ANCHOR = (-0.43, TOP, 0.12)
@@ -41,6 +44,7 @@ class Climb:
     def __init__(self, stage, side, spot=(-0.46, 0.16)):
         self.stage, self.worker, self.side = stage, stage.worker, side
         self.car_anchor = stage.lift.world_point("anchor point_lift") - Vector((0, 0.025, 0))
+        self.worker.resting_rungs = RESTING_RUNGS
         self._mount, self._spot = stage.mount.local, spot
         self.stand_in_car((-0.1, 0), 0)
         self.worker.clip_hook(side, self.car_anchor)
@@ -59,26 +63,27 @@ class Climb:
     def hook_on_from_car(self, name, side, seconds=5.5):
         with self.worker.clip(name, seconds):
             self.go_to_doorway()
-            self.worker.grip(LEFT, DOOR_POST)
-            self.worker.take_hook(side, RIGHT)
-            self.worker.hold_close(RIGHT)
-            self.worker.bow(24, 0.12)
-            self.worker.hang_hook(side, LOW_ANCHOR, RIGHT)
+            self._lean_out_and_hook_on(side, LOW_ANCHOR)
             self.worker.bow(0)
 
-    def leave_car(self, name, seconds, keep_hook):
-        """Takes the hook off the car, for the ladder or the harness, and steps across."""
-        with self.worker.clip(name, seconds):
-            self.worker.release()
-            self.worker.walk_to(SILL, -175)
+    def leave_car(self, name, unhooked, seconds, keep_hook):
+        """Takes the hook off the car, for the ladder or the harness, and steps across.
+
+        The hook is in its new place at the time `unhooked`.
+        """
+        with self.worker.clip(name):
             if keep_hook:
-                self.worker.take_hook(self.side, RIGHT)
-                self.worker.hold_close(RIGHT)
+                self.worker.take_hook(self.side, LEFT)
+                self.worker.hold_close(LEFT)
+                self._lean_out_and_hook_on(self.side, HIGH_ANCHOR)
             else:
-                self.worker.stow_hook(self.side, RIGHT)
+                self.worker.stow_hook(self.side, LEFT)
+            self.worker.by(unhooked)
+            self.worker.bow(0)
+            self.worker.release(LEFT)
+            self.worker.walk_to(SILL, -150)
             self.worker.step_onto_ladder(CAR)
-            if keep_hook:
-                self.worker.hang_hook(self.side, HIGH_ANCHOR, RIGHT)
+            self.worker.by(seconds)
 
     def hook_on(self, name, side, anchor):
         with self.worker.clip(name, 2.9):
@@ -89,9 +94,8 @@ class Climb:
             self.worker.by(wait)
             self.worker.stow_hook(side, RIGHT)
 
-    def slider_on(self, name, wait=0):
-        with self.worker.clip(name, wait + 2.8):
-            self.worker.by(wait)
+    def slider_on(self, name):
+        with self.worker.clip(name, 2.8):
             self.worker.attach_slider()
 
     def slider_off(self, name):
@@ -100,30 +104,36 @@ class Climb:
 
     def climb(self, name, way, first, last):
         """Climbs up (1) or down (-1) and takes the camera from the view `first` to `last`."""
-        with self.worker.clip(name, 5.3):
+        with self.worker.clip(name, 5):
             self.worker.climb(way * RUNGS)
+            self.worker.release(RIGHT)
         # Upwards the camera hurries through the floor ahead of the climber; downwards it waits.
         self.carry_camera(name, first, last, THROUGH_WELL[::way], lag=0.7 if way > 0 else 1.5)
 
-    def carry_camera(self, name, first, last, via=(), lag=1):
-        """Lets a clip take the camera from the view `first`, where a flight left it, to `last`."""
+    def carry_camera(self, name, first, last, via=(), lag=1, during=None):
+        """Lets a clip take the camera from the view `first`, where a flight left it, to `last`.
+
+        `during` is (start, end) in seconds of the clip. No flight may be under way then.
+        """
         clip, mount, fov = self.worker.root.clip(name), self.stage.mount, self.stage.scene.fov
         eyes = spline([first.eye, *via, last.eye])
         eyes = {number / (len(eyes) - 1): eye for number, eye in enumerate(eyes)}
-        from_camera, seconds = first.matrix(fov).inverted() @ self._mount, clip.duration
+        from_camera = first.matrix(fov).inverted() @ self._mount
+        start, end = during or (0, clip.duration)
 
         def pose(time):
-            eye = keyed(eyes, ease(time / seconds) ** lag, ease=False)
-            target = Vector(first.target).lerp(last.target, ease(time / seconds))
-            mount.local = self._mount = View(eye, target).matrix(fov) @ from_camera
+            share = keyed({start: 0, end: 1}, time)
+            view = first.towards(last, share)
+            view.eye = keyed(eyes, share**lag, ease=False)
+            mount.local = self._mount = view.matrix(fov) @ from_camera
 
-        clip.record(seconds, pose, [mount])
+        clip.record(end, pose, [mount])
 
     def step_onto_gallery(self, name, gate_open):
         """Takes the slider off and goes through the swing gate, which is open at `gate_open`."""
         with self.worker.clip(name, gate_open + 3.8):
             self.worker.detach_slider()
-            self.worker.by(2.7)
+            self.worker.by(2.4)
             self.worker.look_at((-0.3, TOP + 0.8, 0.3))
             self.worker.by(gate_open)
             self.worker.step_off_ladder(WELL_EDGE)
@@ -173,7 +183,7 @@ class Climb:
             self.give_way_to_camera()
 
     def lean_out_and_unhook(self, side):
-        self.worker.bow(24, 0.12)
+        self.worker.bow(*LEANING_OUT)
         self.worker.stow_hook(side, RIGHT)
         self.worker.bow(0)
         self.worker.release()
@@ -188,10 +198,20 @@ class Climb:
         self.stand_in_car(self._spot, 90)
         self.worker.show(False, lanyard=self.side)
 
+    def _lean_out_and_hook_on(self, side, anchor):
+        self.worker.take_hook(side, RIGHT)
+        self._hold_door_post()
+        self.worker.hold_close(RIGHT)
+        self.worker.bow(*LEANING_OUT)
+        self.worker.hang_hook(side, anchor, RIGHT)
+
+    def _hold_door_post(self):
+        # Given as a place, the grip does not draw the eyes away from the ladder.
+        self.worker.grip(LEFT, lambda _frames: Vector(DOOR_POST))
+
     def _hook_on_in_car(self):
         self.worker.hang_hook(self.side, self.car_anchor, RIGHT)
-        self.worker.walk_to(
-            DOORWAY, -85
-        )  # by way of the ladder, so that no lanyard winds round the body
+        # Turning by way of the ladder winds no lanyard round the body.
+        self.worker.walk_to(DOORWAY, -85)
         self.go_to_doorway()
-        self.worker.grip(LEFT, DOOR_POST)
+        self._hold_door_post()

@@ -1,6 +1,6 @@
 """The set of the emergency modules: a car stuck under the top gallery, and the views of it."""
 
-from kit import site
+from kit import site, tower
 from kit.installation import Installation
 from kit.people import Performer
 from toolkit import Material, Mesh, Scene, Vector, View, beam
@@ -8,15 +8,19 @@ from toolkit import Material, Mesh, Scene, Vector, View, beam
 CAR, TOP = site.CAR_STUCK, site.TOP
 TIMBER = Material(0x9A6232)
 
-BESIDE_CAR = View((0.95, CAR + 1.6, 1.4), (-0.55, CAR + 1.5, -0.45))
-SIDE_ON = View((0.72, CAR + 2.0, 0.72), (-0.7, CAR + 1.5, -0.4))
-BESIDE_CLIMBER = View((0.3, CAR + 1.95, 0.2), (-1.05, CAR + 1.5, -0.3))
-AT_DOORWAY = View((0.22, CAR + 1.75, 0.65), (-0.25, CAR + 1.8, -0.6))
+FIELD_OF_VIEW = 62  # wider than elsewhere, for the views inside the narrow car
+UNDER_HELP = (0, -45)
+
+# The worker is seen from the front in the doorway and from the right on the ladder, so that the
+# body hides neither hooks nor slider.
+FACING_CAR = View((-0.58, CAR + 1.7, 0.72), (-0.48, CAR + 1.48, -0.45), UNDER_HELP)
+AT_DOORWAY = View((-0.3, CAR + 1.85, 0.42), (-0.35, CAR + 1.66, -0.55), UNDER_HELP)
+BESIDE_CLIMBER = View((-0.2, CAR + 1.62, 0.0), (-0.98, CAR + 1.45, -0.38), UNDER_HELP)
 OVER_SHOULDER = View((-0.35, CAR + 2.1, 0.3), (-1.1, CAR + 1.45, -0.35))
-TOP_ANCHOR = View((0.25, TOP + 1.9, 0.1), (-1.0, TOP + 1.45, -0.35))
-TOP_LADDER = View((0.6, TOP + 2.05, 0.25), (-1.0, TOP + 1.35, -0.15))
-TOP_GALLERY = View((1.6, TOP + 1.85, 1.15), (-0.45, TOP + 1.0, -0.2))
-AT_OBSTACLE = View((1.65, TOP + 1.7, 0.8), (-0.3, TOP + 1.0, -0.3))
+AT_TOP_ANCHOR = View((-0.22, TOP + 1.62, -0.08), (-0.98, TOP + 1.38, -0.36), UNDER_HELP)
+TOP_LADDER = View((0.4, TOP + 1.85, -0.1), (-1.0, TOP + 1.3, -0.15), UNDER_HELP)
+TOP_GALLERY = View((0.85, TOP + 1.8, -0.05), (-0.7, TOP + 1.25, -0.1), UNDER_HELP)
+AT_OBSTACLE = View((1.6, TOP + 1.55, 0.6), (-0.25, TOP + 0.75, -0.2), UNDER_HELP)
 
 
 def in_car(eye, target, at=(0, -35)):
@@ -42,9 +46,9 @@ class Stage:
     """
 
     def __init__(self, lift, first_view, drop, **tower_options):
-        self.scene, self.lift, self.drop = Scene(), lift, drop
+        self.scene, self.lift, self.drop = Scene(FIELD_OF_VIEW), lift, drop
         self.tower = Installation(self.scene, basement=False, **tower_options)
-        self.tower.galleries[site.BOTTOM].remove()  # never in view
+        self._keep_upper_tower()
         self.scene.add(lift.root)
         lift.root.position = Vector((site.CAR_X, CAR, site.CAR_Z))
         self.tower.hang_cable(lift.car)
@@ -66,7 +70,16 @@ class Stage:
     def cameras(self, **views):
         """Adds the markers Camera<name>. All ride with the car."""
         for name, view in views.items():
-            self.scene.marker(f"Camera{name}", view, self.lift.car)
+            self.scene.marker(f"Camera{name}", view, self.worker.root)
+
+    def move_camera(self, name, clip, view):
+        """Lets a worker's clip move a marker, for a module that flies to it for two purposes."""
+        marker = self.scene[f"Camera{name}"]
+
+        def pose(_time):
+            marker.world = view.matrix(self.scene.fov)
+
+        self.worker.root.clip(clip).record(1, pose)
 
     def look_up_at_lever(self):
         lever = self.lift.world_point("manual_decent") - Vector((0, 0.02, 0))
@@ -81,6 +94,13 @@ class Stage:
     def ride_up(self, clip, seconds):
         self.lift.move(clip, "up_button", {0: 0, 0.2: 1, seconds - 0.2: 1, seconds: 0})
         self.lift.move(clip, "travel", {0.2: 0, seconds - 0.2: TOP - CAR})
+
+    def _keep_upper_tower(self):
+        """No view reaches far below the intermediate gallery."""
+        low = site.INTERMEDIATE - 4
+        self.tower.galleries[site.BOTTOM].remove()
+        ends = tower.lid(site.ROOF) + tower.lid(low).inside_out()
+        self.scene["Tower"].mesh = tower.shell(low, site.ROOF) + ends + tower.ladder_wall()
 
     def _hang_swing_gate(self):
         """The gate's own player opens it on the way out, but nothing does on the way back.

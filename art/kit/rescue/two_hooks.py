@@ -6,12 +6,11 @@ from . import stage as views
 from .climb import HIGH_ANCHOR, LOW_ANCHOR, TOP_ANCHOR
 
 CAMERAS = {
-    "Ladder": views.BESIDE_CAR,
-    "Ladder2": views.SIDE_ON,
+    "Ladder": views.FACING_CAR,
+    "Ladder2": views.BESIDE_CLIMBER,
     "InsideMan": views.OVER_SHOULDER,
-    "AttachHookUpside": views.TOP_ANCHOR,
+    "AttachHookUpside": views.AT_TOP_ANCHOR,
     "FallArrestUpside": views.TOP_LADDER,
-    "MainTop": views.TOP_GALLERY,
 }
 
 
@@ -23,25 +22,40 @@ def way_up(climb, crossing, gate_open, close_up=False):
     stage = climb.stage
     stage.tower.move(stage.gate.clip("swing_gate"), "swing_gate", [(0, 0), (0.2, 1)], views.TOP)
     climb.hook_on_from_car("30_70_attach_hook2_ladder", RIGHT)
-    climb.leave_car("30_80_move_hook1", crossing, keep_hook=True)
+    climb.leave_car("30_80_move_hook1", 0.66 * crossing, crossing, keep_hook=True)
     if close_up:
-        climb.carry_camera("30_70_attach_hook2_ladder", views.BESIDE_CAR, views.AT_DOORWAY)
-        climb.carry_camera("30_80_move_hook1", views.AT_DOORWAY, views.BESIDE_CAR, lag=0.5)
+        climb.carry_camera("30_70_attach_hook2_ladder", views.FACING_CAR, views.AT_DOORWAY)
+    climb.carry_camera(
+        "30_80_move_hook1",
+        views.AT_DOORWAY if close_up else views.FACING_CAR,
+        views.BESIDE_CLIMBER,
+        during=(0.7 * crossing, crossing),
+    )
     climb.hook_off("30_110_detach_hook2", RIGHT)
-    climb.carry_camera("30_110_detach_hook2", views.BESIDE_CAR, views.BESIDE_CLIMBER)
     climb.slider_on("30_130_attach_fall_arest")
     climb.hook_off("30_140_detach_hook1", LEFT)
-    climb.climb("30_150_climb_up_ladder", 1, views.OVER_SHOULDER, views.TOP_LADDER)
+    climb.climb("30_150_climb_up_ladder", 1, views.OVER_SHOULDER, views.AT_TOP_ANCHOR)
     climb.hook_on("30_160_attach_hook1_ladder", RIGHT, TOP_ANCHOR)
     climb.step_onto_gallery("30_170_detach_fall_arest", gate_open)
 
 
-def way_down(climb, hook_on):
-    """From the top of the ladder into the car. With `hook_on` the worker clips on there unasked."""
+def way_down(climb, returning, hook_on):
+    """From the gallery into the car. `returning` is the time there is for getting on the ladder.
+
+    With `hook_on` the worker clips on unasked, on the gallery and in the car.
+    """
+    name = "30_185_attach_hook1_ladder"
+    climb.back_to_ladder(name, returning, RIGHT if hook_on else None)
+    climb.carry_camera(
+        name, views.TOP_LADDER, views.AT_TOP_ANCHOR, during=(returning - 1.6, returning)
+    )
     climb.slider_on("30_190_attach_fall_arest")
     climb.hook_off("30_200_detach_hook1_ladder", RIGHT)
-    climb.climb("30_210_climb_down_ladder", -1, views.TOP_LADDER, views.BESIDE_CLIMBER)
+    climb.climb("30_210_climb_down_ladder", -1, views.AT_TOP_ANCHOR, views.BESIDE_CLIMBER)
     climb.hook_on("30_220_attach_hook1_ladder", LEFT, HIGH_ANCHOR)
     climb.slider_off("30_230_detach_fall_arest")
     climb.hook_on("30_250_attach_hook2_ladder", RIGHT, LOW_ANCHOR)
     climb.enter_car("30_260_move_hook1_ladder", 8 if hook_on else 4.9, hook_on)
+    climb.carry_camera(
+        "30_260_move_hook1_ladder", views.BESIDE_CLIMBER, views.FACING_CAR, during=(1, 3.5)
+    )

@@ -29,6 +29,13 @@ std::vector<LadderChoice> Choices() {
   };
 }
 
+/// Appends steps in the long form, which tags no scene object and names video 0.
+void UntaggedSteps(const StateNames& names) {
+  for (const std::string& name : names) {
+    States::Instance().InitExerciseState({name}, States::CheckCon::NotCritical, "", "", 0, 0);
+  }
+}
+
 }  // namespace
 
 SimVORNBreakDown::SimVORNBreakDown()
@@ -94,8 +101,8 @@ void SimVORNBreakDown::DefineSecuring() {
 }
 
 void SimVORNBreakDown::DefineWayUp() {
-  Steps({"AttachHookLeft1", "click_anchor_point_lift2", "AttachFall1", "DeattachHook1", "ClimbUp",
-         "AttachHookRight1", "DeattachFall1", "DeattachHook2"});
+  UntaggedSteps({"AttachHookLeft1", "click_anchor_point_lift2", "AttachFall1"});
+  Steps({"DeattachHook1", "ClimbUp", "AttachHookRight1", "DeattachFall1", "DeattachHook2"});
   On("SecondStepDone")
       .Fly("CameraOutsideLift", 2s, "MoveToCameraOutsideLift")
       .Help("vorn_break_AttachHookLeft1", 9s)
@@ -159,7 +166,9 @@ void SimVORNBreakDown::DefineWayUp() {
 
 void SimVORNBreakDown::DefineWayDown() {
   Steps({"click_obstacle", "AttachHookLeft2", "AttachFall3", "DeattachHook3", "ClimbDown",
-         "AttachHookRight2", "DeattachFall4", "click_anchor_point_lift3", "DeattachHook4"});
+         "AttachHookRight2"});
+  UntaggedSteps({"DeattachFall4"});
+  Steps({"click_anchor_point_lift3", "DeattachHook4"});
   On("click_obstacle").Chime().Help("vorn_break_AttachHookLeft2", 3s).Hint({"hover_ladder"});
   On("AttachHookLeft2")
       .Chime()
