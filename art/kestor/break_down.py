@@ -8,8 +8,8 @@ from kit.rescue.stage import AT_DOORWAY, AT_OBSTACLE, FACING_CAR, TOP, Stage, in
 from toolkit import View
 from toolkit.pictures import picture
 
-CONTROLS_EYE = (-0.07, 1.52, -0.1)
-CONTROLS = in_car(CONTROLS_EYE, (0.36, 1.43, 0.25))
+CONTROLS_EYE = (-0.1, 1.52, -0.14)
+CONTROLS = in_car(CONTROLS_EYE, (0.36, 1.43, 0.25), (0, -40))
 
 
 def _lift_clips(stage, us):
@@ -71,7 +71,7 @@ def _hook_before_slider(scene):
         model.clip_hook(RIGHT, TOP_ANCHOR)
         model.look_at(TOP_ANCHOR)
         model.rest()
-        view = View((0.15, TOP + 1.6, -0.02), (-1.0, TOP + 1.42, -0.36), fov=36)
+        view = View((-0.12, TOP + 1.6, 0.4), (-1.0, TOP + 1.42, -0.36), fov=36)
         return picture(scene, view, arrows=[(TOP_ANCHOR, 15), ("Model slider", -20)])
 
 

@@ -55,10 +55,10 @@ def ladder_wall():
     junction += warning_sign(0.1).at(0.11, 0, 0.082)
     return Mesh(
         on_wall(conduit, 70, low),
-        (on_wall(junction, 70, y) for y in (11.85, top + 1.1)),
+        (on_wall(junction, 70, y) for y in (11.85, top + 0.5)),
         on_wall(_cable_run(site.BEAM - low), 104, low),
-        on_wall(harness_sign(0.3).at(0, 0, 0.02), 45, top + 1.65),
-        on_wall(_first_aid_box(), 45, top + 1.15),
+        on_wall(harness_sign(0.3).at(0, 0, 0.02), 32, top + 1.65),
+        on_wall(_first_aid_box(), 32, top + 1.15),
         on_wall(_extinguisher(), 124, top + 0.75),
     )
 

@@ -44,7 +44,7 @@ def _worker_clips(stage):
     climb = Climb(stage, LEFT, spot=(-0.62, 0.08))
     _open_bottom_section(climb)
     two_hooks.way_up(climb, crossing=6, gate_open=2.8, close_up=True)
-    climb.hook_off("30_175_detach_hook1_ladder", RIGHT, wait=1.5)  # for the gate to close
+    climb.hook_off("30_175_detach_hook1_ladder", RIGHT, wait=2.7)  # for the gate to close
     two_hooks.way_down(climb, returning=6.7, hook_on=True)
     climb.hook_off_from_car("30_290_detach_hook2", RIGHT, 2.8)
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
+#include "engine/camera.h"
 #include "playthrough/lesson.h"
 
 namespace lift::test {
@@ -50,11 +52,48 @@ TEST(Emergency, TheWorkerIsAttachedInEveryFrameAndTheRideEndsLevel) {
   }
 }
 
-TEST(Emergency, TheFirstHookIsOnTheLadderWhenItsClipEnds) {
-  Lesson lesson("kestor", "emergency");
-  lesson.trainee.PlayUntil("AttachRight1");
-  lesson.device.RunFor(7);
-  EXPECT_TRUE(IsHookedOn("Worker right hook"));
+TEST(Emergency, EveryHookOpensAndClosesInTheMiddleOfThePicture) {
+  for (const std::string course : kCourses) {
+    SCOPED_TRACE(course);
+    Lesson lesson(course, "emergency");
+    const Vec2 window(1024, 768);
+    lesson.device.Resize(window);
+    // While the camera stands in for the worker, the body and one lanyard are shrunk away.
+    lesson.trainee.PlayUntil(course == "vorn" ? "AttachHookLeft1" : "AttachRight1");
+    std::map<std::string, bool> hookedOn;
+    for (const char* hook : {"Worker left hook", "Worker right hook"}) {
+      hookedOn[hook] = IsHookedOn(hook);
+    }
+    int changes = 0;
+    lesson.device.afterFrame = [&] {
+      for (auto& [hook, was] : hookedOn) {
+        if (std::exchange(was, IsHookedOn(hook)) == IsHookedOn(hook)) continue;
+        ++changes;
+        const Vec2 point = WorldToScreen(*MainCamera(), PlaceOf(hook)).value_or(Vec2(0));
+        const Vec2 offCentre = glm::abs(point / window - 0.5f);
+        EXPECT_LT(std::max(offCentre.x, offCentre.y), 0.42) << Script()._currentState;
+      }
+    };
+    lesson.trainee.PlayUntil("click_emergency_stop2");
+    EXPECT_GE(changes, 10);
+  }
+}
+
+TEST(Emergency, AHookIsOnTheLadderWhenTheHelpSaysThatItHolds) {
+  struct Case {
+    std::string course, step, hook;
+    double helpDelay;
+  };
+  for (const Case& c : {Case{"kestor-us", "AttachRight1", "Worker right hook", 8},
+                        Case{"kestor-us", "click_anchor point_lift1", "Worker left hook", 10},
+                        Case{"pelvor", "click_anchor point_lift1", "Worker left hook", 5}}) {
+    SCOPED_TRACE(c.course + ' ' + c.step);
+    Lesson lesson(c.course, "emergency");
+    lesson.trainee.PlayUntil(c.step);
+    lesson.device.RunFor(c.helpDelay);
+    EXPECT_TRUE(IsHookedOn(c.hook));
+    EXPECT_LT(PlaceOf(c.hook).x, -0.8);
+  }
 }
 
 TEST(Emergency, AWrongPictureIsRefusedAndTheSameChoiceCanBeMadeAgain) {

@@ -69,6 +69,12 @@ def lanyard(frames, side):
     behind = max(0, -(end - start).dot(chest.col[2]))
     leave = start + sag + chest @ Vector((side * (0.02 + behind), 0, 0.04 + 0.3 * behind))
     arrive = end.lerp(start, 0.15) + sag * 0.8
+    # To a hook that is behind and overhead it runs over the nearer shoulder instead.
+    across, height, _ = frames["chest"].inverted() @ end
+    overhead = min(1, behind / 0.1) * max(0, min(1, (height - 0.45) / 0.15))
+    across = 0.17 * max(-1, min(1, across / 0.08))
+    leave = leave.lerp(frames["chest"] @ Vector((across * 0.7, 0.36, 0.25)), overhead)
+    arrive = arrive.lerp(frames["chest"] @ Vector((across * 1.2, 0.56, 0.14)), overhead)
     points = []
     for link in range(LANYARD_LINKS + 1):
         t = link / LANYARD_LINKS

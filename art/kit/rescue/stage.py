@@ -14,10 +14,10 @@ UNDER_HELP = (0, -45)
 # The worker is seen from the front in the doorway and from the right on the ladder, so that the
 # body hides neither hooks nor slider.
 FACING_CAR = View((-0.58, CAR + 1.7, 0.72), (-0.48, CAR + 1.48, -0.45), UNDER_HELP)
-AT_DOORWAY = View((-0.3, CAR + 1.85, 0.42), (-0.35, CAR + 1.66, -0.55), UNDER_HELP)
-BESIDE_CLIMBER = View((-0.2, CAR + 1.62, 0.0), (-0.98, CAR + 1.45, -0.38), UNDER_HELP)
+AT_DOORWAY = View((-0.33, CAR + 1.8, 0.5), (-0.42, CAR + 1.64, -0.55), UNDER_HELP)
+BESIDE_CLIMBER = View((-0.28, CAR + 1.62, 0.14), (-0.98, CAR + 1.45, -0.38), UNDER_HELP)
 OVER_SHOULDER = View((-0.35, CAR + 2.1, 0.3), (-1.1, CAR + 1.45, -0.35))
-AT_TOP_ANCHOR = View((-0.22, TOP + 1.62, -0.08), (-0.98, TOP + 1.38, -0.36), UNDER_HELP)
+AT_TOP_ANCHOR = View((-0.32, TOP + 1.62, 0.13), (-0.98, TOP + 1.38, -0.36), UNDER_HELP)
 TOP_LADDER = View((0.4, TOP + 1.85, -0.1), (-1.0, TOP + 1.3, -0.15), UNDER_HELP)
 TOP_GALLERY = View((0.85, TOP + 1.8, -0.05), (-0.7, TOP + 1.25, -0.1), UNDER_HELP)
 AT_OBSTACLE = View((1.6, TOP + 1.55, 0.6), (-0.25, TOP + 0.75, -0.2), UNDER_HELP)
