@@ -1,7 +1,8 @@
 """The basement as a room. What hangs on the wires there is in `rigging`. World space."""
 
 from kit import site
-from kit.tower import RADIUS, SIDES, on_wall, warning_sign
+from kit.signs import warning_sign
+from kit.tower import RADIUS, SIDES, on_wall
 from toolkit import M, Material, Mesh, block, box, lathe, rod
 
 FLOOR = site.BASEMENT

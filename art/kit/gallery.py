@@ -5,7 +5,7 @@ from itertools import pairwise
 import numpy as np
 
 from kit import site
-from kit.tower import harness_sign
+from kit.signs import harness_sign
 from toolkit import M, Mesh, Vector, beam, block, box, cylinder, lathe, rod, surface, tube
 
 LIFT, WELL = site.LIFT_OPENING, site.LADDER_WELL
@@ -37,7 +37,13 @@ def plate(material, holes=()):
             if not in_hole and distances[[a, a + 1, b, b + 1]].min() < radius:
                 triangles += [(a, b, b + 1), (a, b + 1, a + 1)]
     points *= (radius / np.maximum(distances, radius))[:, None]
-    return surface(points, [(0, 1, 0)] * len(points), triangles, material)
+    return surface(points, [(0, 1, 0)] * len(points), triangles, material).tinted(_floor_light)
+
+
+def _floor_light(points):
+    """The shade along the wall, which is another body and so casts no baked occlusion."""
+    from_wall = site.TOWER_RADIUS - np.linalg.norm(points, axis=1, keepdims=True)
+    return 1.1 - 0.4 * np.exp(-from_wall / 0.35)
 
 
 def floor():

@@ -14,7 +14,7 @@ from kit import gallery, ladder, landing_controls, rigging, site, tower
 from kit.basement import room
 from toolkit import M, Matrix, Mesh, Quaternion, Vector, block, keyed, rotation
 
-LEVELS = (site.BOTTOM, site.INTERMEDIATE, site.TOP)
+LEVELS = tower.FLOORS
 _SUFFIX = dict(zip(LEVELS, ("", "Intermediate", "Top")))
 
 # A motion's node and its turn in degrees at amount 1.

@@ -1,25 +1,24 @@
 """The ladder with its fall-arrest rail, and the anchor points beside it."""
 
-from math import ceil, floor
+from math import asin, ceil, degrees, floor
 
 from kit import site
 from toolkit import M, Mesh, beam, block, box, lathe, torus
 
 X, Z = site.LADDER_X, site.LADDER_Z
 STILES = (X - site.LADDER_WIDTH / 2, X + site.LADDER_WIDTH / 2)
+# Rungs and stiles have vertices only in their joints, whose shade would dull their whole length.
+BRIGHT = M.aluminium.but(colour=0xE9ECEF, occludes=False)
 
 
 def ladder(low, high):
     """Stiles, rungs and rail between two heights."""
     first, last = ceil(low / site.RUNG_PITCH + 0.5), floor(high / site.RUNG_PITCH - 0.2)
     half = site.LADDER_WIDTH / 2
-    rung = lathe([(site.RUNG_RADIUS, -half), (site.RUNG_RADIUS, half)], M.aluminium, 6).along("x")
+    rung = lathe([(site.RUNG_RADIUS, -half), (site.RUNG_RADIUS, half)], BRIGHT, 6).along("x")
     rail_back = Z + site.RUNG_RADIUS
     return Mesh(
-        (
-            block((x - 0.013, low, Z - 0.032), (x + 0.013, high, Z + 0.032), M.aluminium)
-            for x in STILES
-        ),
+        (block((x - 0.013, low, Z - 0.032), (x + 0.013, high, Z + 0.032), BRIGHT) for x in STILES),
         rung.at(X, first * site.RUNG_PITCH, Z).row(last - first + 1, (0, site.RUNG_PITCH, 0)),
         block((X - 0.024, low + 0.3, rail_back), (X + 0.024, high, site.RAIL_Z), M.steel, 0.004),
         block(
@@ -30,10 +29,12 @@ def ladder(low, high):
 
 def brackets(low, high):
     """The stays that tie the ladder to the shell."""
-    stays = Mesh(box((site.LADDER_WIDTH + 0.08, 0.05, 0.02), M.galvanised, 0).at(X, 0, Z - 0.042))
+    stays = Mesh(box((site.LADDER_WIDTH + 0.08, 0.05, 0.02), M.steel, 0).at(X, 0, Z - 0.042))
     for x in STILES:
         wall = -((site.TOWER_RADIUS**2 - x**2) ** 0.5)
-        stays += beam((x, 0, Z - 0.04), (x, 0, wall - 0.02), 0.03, 0.045, M.galvanised, 0)
+        stays += beam((x, 0, Z - 0.04), (x, 0, wall - 0.02), 0.03, 0.045, M.steel, 0)
+        pad = box((0.13, 0.16, 0.04), M.steel, 0).rot(y=degrees(asin(-x / site.TOWER_RADIUS)))
+        stays += pad.at(x, 0, wall)
     heights = (-0.62, 2.62, 4.62, 6.62, 10.38, 12.38, 15.88)
     return Mesh(stays.at(0, y, 0) for y in heights if low < y < high)
 

@@ -1,7 +1,7 @@
 """The main switch and the operating stick."""
 
 from kit import site
-from kit.tower import warning_sign
+from kit.signs import warning_sign
 from toolkit import M, Mesh, Node, box, capsule, cylinder, polygon, rect, rod, sphere, torus, tube
 
 STICK_LENGTH = 0.45  # from the grip to the tip

@@ -1,16 +1,31 @@
 """The tower's shell and what is fixed to it. The shell is seen from inside only."""
 
+from itertools import pairwise
+from math import ceil
+
 import numpy as np
 
 from kit import site
+from kit.signs import harness_sign, helmet_sign, warning_sign
 from toolkit import M, Material, Mesh, arrow, block, box, capsule, circle, cylinder, extrude
-from toolkit import lathe, polygon, rect, rod, sphere, tube
+from toolkit import lathe, polar, polygon, rect, rod, sphere, tube
 
 RADIUS = site.TOWER_RADIUS
 SIDES = 40
+FLOORS = (site.BOTTOM, site.INTERMEDIATE, site.TOP)
 FLANGES = (3.1, site.INTERMEDIATE + 2.9, site.TOP + 2.5)
-SEAM = Material(0xCFCEC5)
-CABINET = Material(0xBFC6C9)
+WELDS = (-1.0, 1.55, 4.7, 6.3, 9.55, 12.0, 13.3, 15.3, 17.7)
+LAMP_HEIGHTS = (site.BASEMENT + 1.6, 2.2, 5.4, 10.1, 12.6, 16.0)
+LAMP_BEARINGS = (70, -38, 215)
+CABLE_BEARING = -62
+SKIRT_HEIGHT = 0.95
+
+WELD = Material(0x909DA7)
+FLANGE = Material(0x7C8993)
+# Dark enough for the galvanised fences to stand out against it.
+SKIRT = Material(0x6B8196)
+CABINET = Material(0xD0D4D3)
+_LAMPLIGHT = np.array((0.9, 0.64, 0.32))
 
 
 def on_wall(mesh, degrees, y):
@@ -19,17 +34,67 @@ def on_wall(mesh, degrees, y):
 
 
 def shell(low, high):
-    """The wall between two heights with its seams, flanges, lamps and cable run."""
-    heights = np.linspace(high, low, round((high - low) / 0.7) + 1)
-    seam = lathe([(RADIUS, 0.02), (RADIUS - 0.008, 0), (RADIUS, -0.02)], SEAM, SIDES)
-    lamps = [y for y in (site.BASEMENT + 1.6, 2.2, 5.4, 10.1, 12.6, 16.0) if low < y < high]
-    return Mesh(
-        lathe([(RADIUS, y) for y in heights], M.shell, SIDES),
-        (seam.at(0, y, 0) for y in np.arange(-1.0, high, 2.55) if y > low),
-        (_flange().at(0, y, 0) for y in FLANGES if low < y < high),
-        (on_wall(_lamp(), degrees, y) for y in lamps for degrees in (70, -38, 215)),
-        on_wall(_cable_run(high - low), -62, low),
+    """The wall between two heights with its welds, flanges, lamps, cable run and signs."""
+
+    def within(heights):
+        return [y for y in heights if low < y < high]
+
+    bead = lathe([(RADIUS, 0.016), (RADIUS - 0.008, 0), (RADIUS, -0.016)], WELD, SIDES)
+    joints = sorted([low, *within(WELDS + FLANGES), high])
+    painted = Mesh(
+        _wall(low, high),
+        (bead.at(0, y, 0) for y in within(WELDS)),
+        (_upright_welds(*ends, number) for number, ends in enumerate(pairwise(joints))),
     )
+    return Mesh(
+        painted.tinted(_wall_light),
+        (_flange().at(0, y, 0) for y in within(FLANGES)),
+        (on_wall(_lighting(low, high, within(LAMP_HEIGHTS)), b, 0) for b in LAMP_BEARINGS),
+        on_wall(_cable_run(high - low), CABLE_BEARING, low),
+        (on_wall(_notices(), -34, y + 1.3) for y in FLOORS if low <= y < high - 2),
+    )
+
+
+def _wall(low, high):
+    """Bands of paint, with a ring of vertices wherever the light on them changes."""
+    skirts = [(y, y + SKIRT_HEIGHT) for y in FLOORS]
+    edges = sorted({low, high, *(y for skirt in skirts for y in skirt if low < y < high)})
+    rings = [*LAMP_HEIGHTS, *(y + step for y in FLANGES for step in (-0.45, -0.07, 0.07))]
+    mesh = Mesh()
+    for bottom, top in pairwise(edges):
+        spans = pairwise(sorted([bottom, top, *(y for y in rings if bottom < y < top)]))
+        heights = [y for a, b in spans for y in np.linspace(a, b, ceil((b - a) / 0.6), False)]
+        paint = SKIRT if (bottom, top) in skirts else M.shell
+        mesh += lathe([(RADIUS, y) for y in [top, *reversed(heights)]], paint, SIDES)
+    return mesh
+
+
+def _wall_light(points):
+    """Warm pools round the lamps; shade under floors and flanges and behind the cable run."""
+    heights = points[:, 1]
+
+    def near(bearing, reach):
+        spot = polar(RADIUS, 90 + bearing)
+        return np.exp(-((points[:, 0] - spot[0]) ** 2 + (points[:, 2] - spot[2]) ** 2) / reach**2)
+
+    def under(y, reach):
+        return np.where(heights < y + 0.01, np.exp(-np.abs(heights - y) / reach), 0)
+
+    pools = sum(near(bearing, 0.8) for bearing in LAMP_BEARINGS)
+    pools *= sum(np.exp(-(((heights - y) / 0.95) ** 2)) for y in LAMP_HEIGHTS)
+    shade = 1 - 0.3 * near(CABLE_BEARING, 0.35)
+    for y in (*FLOORS, site.ROOF):
+        shade *= 1 - 0.3 * under(y, 0.7)
+    for y in FLANGES:
+        shade *= 1 - 0.3 * under(y, 0.3)
+    return shade[:, None] * (0.97 + pools[:, None] * _LAMPLIGHT)
+
+
+def _upright_welds(low, high, number):
+    """Those of one ring of plates. They lie on the wall's edges, staggered from ring to ring."""
+    width = 0.35  # degrees
+    bead = lathe([(RADIUS - 0.005, high), (RADIUS - 0.005, low)], WELD, 1, -width, width)
+    return bead.around(4).rot(y=(27, 72)[number % 2])
 
 
 def lid(y):
@@ -67,13 +132,20 @@ def _flange():
     inner = RADIUS - 0.15
     joint = [(inner, 0.004), (inner + 0.01, 0), (inner, -0.004)]
     profile = [(RADIUS, 0.07), (inner, 0.07), *joint, (inner, -0.07), (RADIUS, -0.07)]
-    bolt = cylinder(0.028, 0.23, M.steel, 6).at(RADIUS - 0.085, 0, 0)
-    return lathe(profile, SEAM, SIDES) + bolt.around(36)
+    bolt = cylinder(0.03, 0.25, M.aluminium, 6).at(RADIUS - 0.095, 0, 0)
+    return lathe(profile, FLANGE, SIDES) + bolt.around(36)
 
 
-def _lamp():
-    glass = capsule(0.04, 0.5, M.lamp, 6).at(0, 0, 0.065)
-    return box((0.13, 0.68, 0.06), M.grey, 0).at(0, 0, 0.03) + glass
+def _lighting(low, high, heights):
+    """A column of lamps, each fed from a junction box on the conduit beside it."""
+    lamp = Mesh(
+        box((0.14, 0.68, 0.06), M.light_grey, 0).at(0, 0, 0.03),
+        capsule(0.048, 0.5, M.lamp, 6).at(0, 0, 0.06),
+        box((0.09, 0.11, 0.05), M.steel, 0).at(0.17, -0.22, 0.028),
+        box((0.08, 0.016, 0.016), M.rubber, 0).at(0.1, -0.22, 0.025),
+    )
+    conduit = rod((0.17, low, 0.022), (0.17, high, 0.022), 0.011, M.steel, 6)
+    return Mesh(conduit, (lamp.at(0, y, 0) for y in heights))
 
 
 def _cable_run(height):
@@ -87,9 +159,13 @@ def _cable_run(height):
     return Mesh(rails, cleat.row(int(height / 0.9), (0, 0.9, 0)), cables)
 
 
+def _notices():
+    return (helmet_sign(0.17).at(-0.105, 0, 0) + harness_sign(0.17).at(0.105, 0, 0)).at(0, 0, 0.016)
+
+
 def _door():
     outline = rect(0.8, 1.9, (0, 1.1), 0.3)
-    frame = extrude(rect(0.96, 2.06, (0, 1.1), 0.38), 0.16, SEAM, [outline]).at(0, 0, 0.06)
+    frame = extrude(rect(0.96, 2.06, (0, 1.1), 0.38), 0.16, FLANGE, [outline]).at(0, 0, 0.06)
     leaf = extrude(outline, 0.1, CABINET).at(0, 0, 0.04)
     louvre = box((0.44, 0.025, 0.03), M.steel, 0).at(0, 0.45, 0.1).row(5, (0, 0.06, 0))
     bar = tube(
@@ -100,17 +176,6 @@ def _door():
     )
     sign = polygon(rect(0.3, 0.16), M.green) + arrow(0.12, M.white).at(0, 0, 0.002)
     return Mesh(frame, leaf, louvre, bar, sign.at(0, 1.65, 0.093))
-
-
-def warning_sign(size):
-    """The triangle for electrical danger, facing +z."""
-    corners = [(-0.5, -0.3), (0.5, -0.3), (0, 0.57)]
-    flash = [(0.06, 0.28), (-0.1, 0), (0, 0.01), (-0.06, -0.2), (0.11, 0.08), (0.01, 0.07)]
-    return Mesh(
-        polygon(corners, M.black),
-        polygon([(x * 0.82, y * 0.82) for x, y in corners], M.yellow).at(0, 0, 0.001),
-        polygon(flash, M.black).at(0, 0, 0.002),
-    ).scaled(size, size, 1)
 
 
 def _cabinet():
@@ -140,17 +205,3 @@ def _first_aid_box():
         0, 0, 0.001
     )
     return box((0.3, 0.24, 0.1), M.green, 0.012).at(0, 0, 0.05) + cross.at(0, 0, 0.102)
-
-
-def harness_sign(size):
-    """The round blue sign that demands a harness, facing +z."""
-    body = [(-0.2, 0.14), (0.2, 0.14), (0.13, -0.12), (0.16, -0.38), (0.04, -0.38), (0, -0.18)]
-    body += [(-0.04, -0.38), (-0.16, -0.38), (-0.13, -0.12)]
-    strap = polygon([(-0.13, 0.14), (-0.08, 0.14), (0.13, -0.13), (0.08, -0.15)], M.blue)
-    figure = polygon(body, M.white) + polygon(circle(0.09, (0, 0.27)), M.white)
-    return Mesh(
-        box((1.15, 1.15, 0.004), M.white, 0).at(0, 0, -0.003),
-        polygon(circle(0.5, sides=24), M.blue),
-        figure.at(0, 0, 0.001),
-        strap.mirrored("x").at(0, 0, 0.002),
-    ).scaled(size, size, 1)

@@ -28,6 +28,8 @@ def batches(mesh, plain=False):
         folds = not (plain or part.material.glow)
         material = part.material.but(colour=0xFFFFFF) if folds else part.material
         colours = np.tile(part.material.linear if folds else np.ones(3), (len(part.points), 1))
+        if part.tints is not None:
+            colours = np.minimum(colours * part.tints, 1)
         groups.setdefault(material, []).append((part, colours))
     result = []
     for material, members in groups.items():

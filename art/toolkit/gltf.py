@@ -12,7 +12,7 @@ from .batches import batches, merged
 from .mesh import unit
 from .occlusion import baked
 
-LIMITS = {"triangles": 150_000, "primitives": 250, "bytes": 3 * 2**20}
+LIMITS = {"triangles": 150_000, "primitives": 250, "bytes": 4 * 2**20}
 _COMPONENTS = {"uint8": 5121, "uint16": 5123, "uint32": 5125, "float32": 5126}
 _LIGHTS = "KHR_lights_punctual"
 _PATHS = {"position": "translation", "rotation": "rotation", "scale": "scale"}

@@ -13,6 +13,7 @@ class Material:
     """Colour is sRGB 0xRRGGBB. A texture is a function without arguments that returns a PIL image.
 
     With `tile` (metres) the texture repeats over any shape; without, it fills a quad once.
+    Unless it `occludes`, it neither casts nor takes baked occlusion.
     """
 
     colour: int
@@ -21,6 +22,7 @@ class Material:
     texture: Optional[Callable] = None
     tile: float = 0.0
     double_sided: bool = False
+    occludes: bool = True
 
     def but(self, **changes):
         return replace(self, **changes)
@@ -44,13 +46,13 @@ class M:
     """The palette."""
 
     white = Material(0xF2F3F1)
-    shell = Material(0xE3E2DA)
+    shell = Material(0xABB7BF)
     concrete = Material(0xA9A7A0)
-    aluminium = Material(0xC9CED4)
+    aluminium = Material(0xDADEE3)
     galvanised = Material(0xA3ACB4)
     steel = Material(0x7F8992)
     dark_steel = Material(0x4B535C)
-    wire = Material(0x626A73)
+    wire = Material(0x4C535B)
     light_grey = Material(0xD5D7D3)
     grey = Material(0x8E9296)
     black = Material(0x26282C)

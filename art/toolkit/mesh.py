@@ -1,6 +1,7 @@
 """Immutable triangle meshes. Every operation returns a new mesh, and `+` joins two."""
 
 from dataclasses import dataclass, replace
+from typing import Optional
 
 import numpy as np
 from mathutils import Matrix, Vector
@@ -15,13 +16,14 @@ def unit(vectors):
 
 @dataclass(frozen=True, eq=False)
 class Part:
-    """Triangles of one material, counter-clockwise from outside."""
+    """Triangles of one material, counter-clockwise from outside. Tints multiply its colour."""
 
     points: np.ndarray
     normals: np.ndarray
     uvs: np.ndarray
     triangles: np.ndarray
     material: Material
+    tints: Optional[np.ndarray] = None
 
     def transformed(self, matrix):
         linear = matrix[:3, :3]
@@ -93,6 +95,10 @@ class Mesh:
 
     def painted(self, material):
         return Mesh(part.painted(material) for part in self.parts)
+
+    def tinted(self, light):
+        """With light and shade painted on: light(points) gives each vertex linear RGB factors."""
+        return Mesh(replace(part, tints=light(part.points)) for part in self.parts)
 
     def inside_out(self):
         return Mesh(

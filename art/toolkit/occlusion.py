@@ -9,7 +9,7 @@ from mathutils.bvhtree import BVHTree
 from .batches import batches
 from .mesh import Mesh, Part, unit
 
-DARKEST = 0.5
+DARKEST = 0.4
 _RAYS = 16
 
 _turns = np.arange(_RAYS) * 2.39996
@@ -38,7 +38,7 @@ def _shade(tree, batch, reach):
             map(tree.ray_cast, origins, rays, repeat(reach)), rays
         )
     ]
-    return np.maximum(1 - 0.75 * np.reshape(blocked, (-1, _RAYS)).mean(axis=1), DARKEST)
+    return np.maximum(1 - 0.9 * np.reshape(blocked, (-1, _RAYS)).mean(axis=1), DARKEST)
 
 
 def _slices(polygon, axis, cell):
@@ -59,6 +59,8 @@ def _slices(polygon, axis, cell):
 
 def _gridded(part, cell):
     """Gives a part with broad faces a vertex in every cell, so that there is something to shade."""
+    if part.tints is not None:  # Its maker has placed the vertices that the shading needs.
+        return part
     corners = part.points[part.triangles]
     edges = corners - np.roll(corners, 1, axis=1)
     widths = np.linalg.norm(np.cross(edges[:, 0], edges[:, 1]), axis=1)
@@ -75,7 +77,7 @@ def _gridded(part, cell):
 
 
 def _is_solid(material):
-    return not (material.see_through or material.glow)
+    return material.occludes and not (material.see_through or material.glow)
 
 
 def baked(mesh):
