@@ -25,7 +25,7 @@ FLANGE = Material(0x7C8993)
 # Dark enough for the galvanised fences to stand out against it.
 SKIRT = Material(0x6B8196)
 CABINET = Material(0xD0D4D3)
-_LAMPLIGHT = np.array((0.9, 0.64, 0.32))
+_LAMPLIGHT = np.array((0.78, 0.54, 0.24))
 
 
 def on_wall(mesh, degrees, y):
@@ -80,7 +80,7 @@ def _wall_light(points):
     def under(y, reach):
         return np.where(heights < y + 0.01, np.exp(-np.abs(heights - y) / reach), 0)
 
-    pools = sum(near(bearing, 0.8) for bearing in LAMP_BEARINGS)
+    pools = sum(near(bearing, 0.7) for bearing in LAMP_BEARINGS)
     pools *= sum(np.exp(-(((heights - y) / 0.95) ** 2)) for y in LAMP_HEIGHTS)
     shade = 1 - 0.3 * near(CABLE_BEARING, 0.35)
     for y in (*FLOORS, site.ROOF):

@@ -9,7 +9,7 @@ from mathutils.bvhtree import BVHTree
 from .batches import batches
 from .mesh import Mesh, Part, unit
 
-DARKEST = 0.4
+DARKEST = 0.45
 _RAYS = 16
 
 _turns = np.arange(_RAYS) * 2.39996

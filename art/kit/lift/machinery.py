@@ -7,7 +7,7 @@ from toolkit import polygon, quad, rect, rod, sector, sphere, torus, tube
 
 
 def _wire_inlet(y):
-    return cylinder(0.02, 0.04, M.brass, 10, top=0.014).at(0, 0.02, 0).along((0, y, 0)).at(0, y, 0)
+    return cylinder(0.02, 0.04, M.brass, 14, top=0.014).at(0, 0.02, 0).along((0, y, 0)).at(0, y, 0)
 
 
 def traction_hoist(lift, colour=M.blue, **place):
@@ -35,9 +35,9 @@ def traction_hoist(lift, colour=M.blue, **place):
         block((-0.155, -0.15, 0.06), (-0.105, -0.08, 0.11), M.dark_steel),
     )
     hoist = lift.part("traction_hoist", mesh, **place)
-    arm = tube([(0, 0, 0), (0, -0.05, 0.02), (0, -0.12, 0.135)], 0.008, M.steel, bend=0.03)
+    arm = tube([(0, 0, 0), (0, -0.05, 0.02), (0, -0.12, 0.135)], 0.008, M.aluminium, bend=0.03)
     arm += cylinder(0.014, 0.07, M.steel).along("x")
-    arm += capsule(0.017, 0.1, M.orange, 10).along("x").at(0, -0.12, 0.135)
+    arm += capsule(0.017, 0.1, M.orange, 14).along("x").at(0, -0.12, 0.135)
     lever = lift.part("manual_decent", arm, (-0.13, -0.13, 0.085), parent=hoist)
     lift.motion("manual_decent", lever, turn=(-28, 0, 0))
     lift.mark("manual_decent", (0, -0.12, 0.135), lever)
@@ -51,11 +51,11 @@ def _padlock(shut):
 
 
 def _handle(lift, device, name, colour, side):
-    arm = disc(0.016, 0.02, M.steel, 10) + rod(
-        (0, 0, 0.012), (side * 0.07, 0, 0.03), 0.007, M.steel
+    arm = disc(0.016, 0.02, M.dark_steel, 14, 0.003) + rod(
+        (0, 0, 0.012), (side * 0.07, 0, 0.03), 0.007, M.aluminium
     )
     arm += (
-        capsule(0.012, 0.055, colour, 10, top=0.018)
+        capsule(0.012, 0.055, colour, 14, top=0.018)
         .along((side, 0, 0.25))
         .at(side * 0.09, 0, 0.035)
     )

@@ -2,7 +2,7 @@
 
 from collections import namedtuple
 
-from toolkit import M, Material, Mesh, box, capsule, sphere, torus, tube
+from toolkit import M, Material, Mesh, box, capsule, lathe, sphere, torus, tube
 
 from .loft import Loft
 from .rigging import ABSORBER_END, CHEST_RING
@@ -22,7 +22,11 @@ BOOT = Material(0x3D342D)
 def _limb(length, top, belly, bottom):
     """A limb of these radii with a ball at each joint."""
     rings = [(-length - bottom * k, bottom * r) for k, r in ((1, 0.02), (0.7, 0.72), (0, 1))]
-    rings += [(-length * 0.35, belly), (0, top), (top * 0.7, top * 0.72), (top, top * 0.02)]
+    rings += [
+        (-length * 0.35, belly),
+        (0, top),
+    ]
+    rings += [(top * k, top * r) for k, r in ((0.45, 0.9), (0.8, 0.6), (1, 0.02))]
     return Loft(*((y, radius, radius * 1.04, 0) for y, radius in rings))
 
 
@@ -61,9 +65,9 @@ def chest(outfit):
     )
     bands = [(y, outfit.jacket if n % 2 else REFLECTIVE) for n, y in enumerate((0.06, 0.1))]
     bands += [(0.16, REFLECTIVE), (0.2, outfit.jacket), (0.485, outfit.trousers)]
-    front = [(38, -0.02), (32, 0.15), (28, 0.3), (31, 0.4), (44, 0.445), (90, 0.466)]
+    front = [(38, -0.02), (32, 0.15), (28, 0.3), (29, 0.4), (40, 0.445), (90, 0.462)]
     back = [(136, 0.445), (154, 0.405), (180, 0.33), (205, 0.17), (222, -0.02)]
-    harness = trunk.strap(front + back, 0.042, WEBBING, 0.01).mirrored()
+    harness = trunk.strap(front + back, 0.042, WEBBING, 0.012, taut=3).mirrored()
     harness += trunk.strap([(-32, 0.285), (32, 0.285)], 0.04, WEBBING, 0.013, 6)
     ring = torus(0.026, 0.006, M.aluminium, 10).rot(x=75)
     fittings = Mesh(
@@ -89,8 +93,8 @@ def head(outfit):
     )
     lips = Material(0xA8625A)
     half_face = Mesh(
-        sphere(0.013, M.white, 8).scaled(1.15, 0.6, 0.5).at(0.03, 0.149, 0.086),
-        sphere(0.0065, M.black, 6).scaled(1, 1, 0.6).at(0.03, 0.149, 0.0905),
+        sphere(0.013, M.white, 8).scaled(1.05, 0.42, 0.4).rot(y=18).at(0.03, 0.149, 0.0855),
+        sphere(0.0062, outfit.hair, 8).scaled(1, 0.9, 0.5).at(0.03, 0.149, 0.0892),
         tube(
             [(0.013, 0.166, 0.095), (0.032, 0.17, 0.089), (0.05, 0.165, 0.075)],
             0.0035,
@@ -106,8 +110,9 @@ def head(outfit):
         (0.16, 0.006, 0.006, 0.09),
         sides=6,
     )
-    mouth = skull.strap([(-20, 0.089), (0, 0.085), (20, 0.089)], 0.006, lips, 0.0015, 2)
-    hair = skull.mesh(None, (0.1, outfit.hair), arc=(100, 260)).scaled(1.04, 1, 1.04)
+    mouth = skull.strap([(-19, 0.09), (0, 0.086), (19, 0.09)], 0.004, lips, 0.0015, 2)
+    hair = skull.mesh(None, (0.11, outfit.hair), arc=(108, 252)).scaled(1.03, 1, 1.03)
+    hair += skull.strap([(72, 0.176), (115, 0.17)], 0.032, outfit.hair, 0.002).mirrored()
     neck = capsule(0.049, 0.08, outfit.skin, 10).at(0, 0.035, -0.004)
     face = half_face.mirrored() + nose.mesh(outfit.skin) + mouth
     return skull.mesh(outfit.skin) + face + hair + neck + helmet(outfit.helmet)
@@ -115,21 +120,21 @@ def head(outfit):
 
 def helmet(material):
     shell = Loft(
-        (0.183, 0.07, 0.09, 0),
-        (0.184, 0.102, 0.134, 0.012),
-        (0.19, 0.102, 0.134, 0.012),
-        (0.198, 0.094, 0.114, 0),
-        (0.235, 0.088, 0.106, 0),
-        (0.268, 0.068, 0.084, 0),
-        (0.288, 0.036, 0.046, 0),
+        (0.186, 0.094, 0.114, 0),
+        (0.228, 0.09, 0.108, 0),
+        (0.254, 0.079, 0.096, 0),
+        (0.275, 0.06, 0.074, 0),
+        (0.289, 0.033, 0.041, 0),
         (0.294, 0.001, 0.001, 0),
-        sides=16,
+        sides=20,
     )
+    brim = lathe([(0.06, 0.183), (0.101, 0.183), (0.101, 0.188), (0.08, 0.2)], material, 20)
+    brim = brim.scaled(1, 1, 1.32).at(0, 0, 0.012)
     lamp = box((0.044, 0.028, 0.024), M.black) + box((0.026, 0.018, 0.004), M.white, 0).at(
         0, 0, 0.012
     )
-    band = shell.strap([(0, 0.218), (360, 0.218)], 0.016, M.dark_steel, 0.002, 16)
-    return shell.mesh(material) + band + lamp.at(0, 0.222, 0.118)
+    band = shell.strap([(0, 0.218), (360, 0.218)], 0.016, M.dark_steel, 0.002, 20)
+    return shell.mesh(material) + brim + band + lamp.at(0, 0.222, 0.118)
 
 
 def thigh(outfit):

@@ -42,12 +42,15 @@ class Loft:
                 bands.append(sheet(self._points(*grid), self._normals(*grid), paint))
         return Mesh(bands)
 
-    def strap(self, spots, width, material, lift=0.007, steps=3):
-        """Webbing that lies along the spots."""
+    def strap(self, spots, width, material, lift=0.007, steps=3, taut=0):
+        """Webbing that lies along the spots; `taut` is how often its kinks are smoothed out."""
         spots = np.array(spots, float)
         along = np.linspace(0, len(spots) - 1, (len(spots) - 1) * steps + 1)
         path = [np.interp(along, range(len(spots)), column) for column in spots.T]
         normals = self._normals(*path)
         middle = self._points(*path) + normals * lift
+        for _ in range(taut):
+            for line in (middle, normals):
+                line[1:-1] = (line[:-2] + 2 * line[1:-1] + line[2:]) / 4
         edge = unit(np.cross(np.gradient(middle, axis=0), normals)) * width / 2
         return sheet(np.array([middle - edge, middle + edge]), np.array([normals] * 2), material)

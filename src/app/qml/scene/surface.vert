@@ -4,7 +4,7 @@
 VARYING vec4 shade;
 VARYING vec2 texel;
 
-const vec3 kGround = vec3(0.46, 0.45, 0.44);
+const vec3 kGround = vec3(0.50, 0.49, 0.47);
 const vec3 kSky = vec3(0.62, 0.63, 0.65);
 const vec3 kKeyColor = vec3(0.31, 0.30, 0.27);
 const vec3 kKeyDirection = vec3(0.42, 0.74, 0.53);
