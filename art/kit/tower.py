@@ -39,7 +39,7 @@ def shell(low, high):
     def within(heights):
         return [y for y in heights if low < y < high]
 
-    bead = lathe([(RADIUS, 0.016), (RADIUS - 0.008, 0), (RADIUS, -0.016)], WELD, SIDES)
+    bead = lathe([(RADIUS - 0.004, 0.013), (RADIUS - 0.004, -0.013)], WELD, SIDES)
     joints = sorted([low, *within(WELDS + FLANGES), high])
     painted = Mesh(
         _wall(low, high),
