@@ -103,8 +103,8 @@ def stile(low, high):
     """About its own middle, with the open and swaged end of each rung."""
     outline = rect(STILE_DEPTH, high - low, (0, (low + high) / 2))
     holes = [circle(BORE + 0.001, (0, y)) for y in _levels(low, high)]
-    web = extrude(outline, parts.STILE_THICKNESS, M.aluminium, holes).rot(y=90)
-    edge = block((-0.0145, low, 0.041), (0.0145, high, 0.047), M.aluminium, 0.002).mirrored("z")
+    web = extrude(outline, parts.STILE_THICKNESS, ladder.BRIGHT, holes).rot(y=90)
+    edge = block((-0.0145, low, 0.041), (0.0145, high, 0.047), ladder.BRIGHT, 0.002).mirrored("z")
     face = parts.STILE_THICKNESS / 2
     lip = lathe([(0.021, face), (0.019, face + 0.001), (BORE, face + 0.001)], M.galvanised, 16)
     bore = lathe([(BORE, face + 0.001), (BORE, -face), (0, -face)], M.black, 16)
