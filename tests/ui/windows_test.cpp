@@ -52,10 +52,10 @@ TEST_F(Windows, NoOrderOfOperationsStrandsAWindow) {
   for (const double pause : {0.05, 0.3}) {
     for (int order = 0; order < 4 * 4 * 4; ++order) {
       for (const int operation : {order % 4, order / 4 % 4, order / 16}) {
-        (window.*operations[operation])();
+        std::invoke(operations[operation], window);
         device.RunFor(pause);
       }
-      (window.*(window.IsVisible ? &ExpandableItem::Expand : &ExpandableItem::Show))();
+      std::invoke(window.IsVisible ? &ExpandableItem::Expand : &ExpandableItem::Show, window);
       device.RunFor(0.3);
       ASSERT_EQ(PlaceOf("ComponentsWindow"), Vec2(-180, 68)) << order;
       ASSERT_EQ(device.Find("ComponentsWindow").Alpha(), 1) << order;
