@@ -15,7 +15,7 @@ using testing::Field;
 class Pointer : public testing::Test, public test::Device {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(RunUntilScene("Language"));
+    Reach("Language");
     afterFrame = [this] {
       for (const Touch& touch : TheEngine().input.Touches()) {
         if (touch.phase == Touch::Phase::Began) began.push_back(touch);

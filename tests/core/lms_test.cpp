@@ -29,7 +29,7 @@ TEST(LmsRequests, AreExactOverHttpAndTls) {
     LmsSession session("kestor", transport);
     session.lms.AddTrainee("Anna", LmsSession::kPassword, {{40, 3}});
     session.SubmitLogin(" Anna  ");
-    session.Reach("MainMenu");
+    session.device.Reach("MainMenu");
     Global::Instance().updateScore(1, 42, kScorePassed);
     ASSERT_TRUE(session.device.RunUntil(AllResultsSent));
 
@@ -55,10 +55,10 @@ TEST(LmsRequests, AreExactOverHttpAndTls) {
 TEST(LmsRequests, NeverReachAServerWithAnUntrustedCertificate) {
   LmsSession session("kestor", TestLms::Transport::UntrustedTls);
   session.SubmitLogin("anna");
-  session.Reach("ErrorScene");
+  session.device.Reach("ErrorScene");
   EXPECT_THAT(session.lms.Requests(), testing::IsEmpty());
   session.device.Tap("ContinueButton");
-  session.Reach("PassCode");
+  session.device.Reach("PassCode");
 }
 
 TEST(LmsRequests, ShowTheServersWordsAsPlainText) {
@@ -75,7 +75,7 @@ TEST(LmsRequests, ShowTheServersWordsAsPlainText) {
   Global::Instance().ConnectionApiUrl =
       "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/";
   TheEngine().LoadScene("GetResults");
-  session.Reach("ErrorScene");
+  session.device.Reach("ErrorScene");
   EXPECT_THAT(session.device.Find("ErrorText").Item()->property("text").toString().toStdString(),
               EndsWith("500 &lt;i&gt;Call&lt;/i&gt; &lt;img src=x&gt;"));
 }
@@ -160,7 +160,7 @@ TEST_P(LmsFault, EndsOnTheErrorScreenWhichLeadsOn) {
     device.FastForward(2);
   }
 
-  session.Reach("ErrorScene");
+  device.Reach("ErrorScene");
   EXPECT_THAT(device.TextOf("ErrorText"), HasSubstr(fault.message));
   EXPECT_EQ(device.IsShown("MainText"), fault.name != "Scores400");
   EXPECT_EQ(session.lms.Requests().size(), earlierRequests + attempts);
@@ -169,7 +169,7 @@ TEST_P(LmsFault, EndsOnTheErrorScreenWhichLeadsOn) {
   EXPECT_FALSE(device.log.Contains(LmsSession::kPassword));
   EXPECT_FALSE(device.log.Contains(kAnna));
   device.Tap("ContinueButton");
-  session.Reach(isUpload ? "MainMenu" : "PassCode");
+  device.Reach(isUpload ? "MainMenu" : "PassCode");
 }
 
 INSTANTIATE_TEST_SUITE_P(, LmsFault, testing::ValuesIn(Faults()),
@@ -242,18 +242,18 @@ TEST_F(UploadAfterLogOut, StaysInTheNameOfItsTrainee) {
 TEST_F(UploadAfterLogOut, FailsWithoutTouchingTheNextTraineesScores) {
   Begin(3);
   session.OpenMenu("ben", {{44, 3}});
-  session.Reach("ErrorScene");
+  session.device.Reach("ErrorScene");
   EXPECT_EQ(Global::Instance().GetScore(44), kScorePassed);
   device.Tap("ContinueButton");
-  session.Reach("MainMenu");
+  session.device.Reach("MainMenu");
 }
 
 TEST_F(UploadAfterLogOut, FailsBackToTheLoginWhenNobodyIsLoggedIn) {
   Begin(3);
-  session.Reach("ErrorScene");
+  session.device.Reach("ErrorScene");
   EXPECT_THAT(device.TextOf("ErrorText"), EndsWith("Status Code: 500"));
   device.Tap("ContinueButton");
-  session.Reach("PassCode");
+  session.device.Reach("PassCode");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(Login, BuiltInAccountsOpenTheirSceneWithoutTheLms) {
     session.SubmitLogin(account.name, account.password);
     session.device.RunFor(1.8);
     EXPECT_TRUE(session.device.IsShown("Loading"));
-    session.Reach(account.scene);
+    session.device.Reach(account.scene);
 
     Global& global = Global::Instance();
     EXPECT_TRUE(global.Offline);
@@ -41,7 +41,7 @@ TEST(Login, WorksByKeyboardAloneAndAfterAWrongPassword) {
   Device& device = session.device;
   session.lms.AddTrainee("trainee", "other!", {{40, 3}});
   for (const int key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}) device.PressKeys({key});
-  session.Reach("PassCode");
+  device.Reach("PassCode");
   EXPECT_EQ(Global::Instance().Language, "de");
 
   device.Type("trainee");
@@ -57,14 +57,14 @@ TEST(Login, WorksByKeyboardAloneAndAfterAWrongPassword) {
   EXPECT_FALSE(device.IsShown("Wrong"));
   device.Type("!");
   device.PressKeys({Qt::Key_Return});
-  session.Reach("MainMenu");
+  device.Reach("MainMenu");
 }
 
 TEST(Login, KeepsNothingOfTheLoginBefore) {
   LmsSession session;
   Global& global = Global::Instance();
   session.SubmitLogin("inspection", "demo");
-  session.Reach("sim_inspection_kestor");
+  session.device.Reach("sim_inspection_kestor");
 
   TheEngine().LoadScene("PassCode");
   session.OpenMenu("anna");
@@ -73,7 +73,7 @@ TEST(Login, KeepsNothingOfTheLoginBefore) {
 
   TheEngine().LoadScene("PassCode");
   session.SubmitLogin("trainee", "trainee");
-  session.Reach("MainMenu");
+  session.device.Reach("MainMenu");
   EXPECT_EQ(global.GetModuleStatus(), 0);
   EXPECT_EQ(global.UserCredentials, "");
   global.updateScore(1, 42, kScorePassed);

@@ -23,12 +23,12 @@ TEST(SceneLoader, WalksEveryCourseFromCardToModuleToTheEndScreen) {
     SceneLoader& loader = SceneLoader::Instance();
     loader.StartScene(course.modules[1].id);
     for (int index = 1; index < course.CourseModules(); ++index) {
-      session.Reach("StartModule");
+      session.device.Reach("StartModule");
       loader.SwitchScene();
-      session.Reach(course.modules[index].sceneName);
+      session.device.Reach(course.modules[index].sceneName);
       loader.NextScene();
     }
-    session.Reach("EndModule");
+    session.device.Reach("EndModule");
     EXPECT_EQ(loader.CurrentId, course.modules.back().id);
   }
 }
@@ -52,7 +52,7 @@ TEST(SceneLoader, ChoosesByTheScores) {
     SceneLoader& loader = SceneLoader::Instance();
     loader.SelectStartScene();
     EXPECT_EQ(loader.CurrentId == CourseSetup::Current().IntroductionSceneId(), test.beginner);
-    if (!test.beginner) session.Reach("MainMenu");
+    if (!test.beginner) session.device.Reach("MainMenu");
     loader.NextUnfinishedScene();
     EXPECT_EQ(loader.CurrentId, test.firstUnfinished);
   }
@@ -66,12 +66,12 @@ TEST(SceneLoader, OutsideAModuleLeadsByTheCardToTheMenu) {
   EXPECT_EQ(TheEngine().SceneName(), "Language");
 
   loader.NextScene();
-  session.Reach("StartModule");
+  session.device.Reach("StartModule");
   EXPECT_EQ(loader.CurrentId, 0);
   const auto card = TheEngine().SceneSerial();
   loader.GetResults();
   loader.SwitchScene();
-  session.Reach("MainMenu");
+  session.device.Reach("MainMenu");
   EXPECT_EQ(TheEngine().SceneSerial(), card + 1) << "only the later request of a frame counts";
 }
 

@@ -39,9 +39,9 @@ TEST(Screens, LeadFromTheLanguageThroughTheIntroductionToAModuleAndBackOut) {
   device.Tap("Language_es");
   EXPECT_EQ(device.TextOf("ContinueText"), "continuar →");
   device.Tap("BackButton");
-  session.Reach("Language");
+  device.Reach("Language");
   session.SubmitLogin("anna");
-  session.Reach("sim_introduction_kestor");
+  device.Reach("sim_introduction_kestor");
 
   EXPECT_FALSE(device.CanTap("leftButton"));
   EXPECT_FALSE(device.IsShown("introImage"));
@@ -53,7 +53,7 @@ TEST(Screens, LeadFromTheLanguageThroughTheIntroductionToAModuleAndBackOut) {
     ASSERT_FALSE(Global::Instance().SendingResults);
     device.Tap("rightButton");
   }
-  session.Reach("StartModule");
+  device.Reach("StartModule");
   EXPECT_EQ(device.TextOf("MainText"), Localised("comp_maintext"));
   ASSERT_TRUE(device.RunUntil([] { return !Global::Instance().SendingResults; }));
   EXPECT_THAT(session.lms.Uploads(), ElementsAre(TestLms::Upload{"anna", 40, 3}));
@@ -62,16 +62,16 @@ TEST(Screens, LeadFromTheLanguageThroughTheIntroductionToAModuleAndBackOut) {
   EXPECT_EQ(MenuState(device), "Poxxx");
   device.Tap("Components");
   device.Tap("ContinueButton");
-  session.Reach("sim_components_kestor");
+  device.Reach("sim_components_kestor");
   Global::Instance().UpdateModuleStatus(1);
   EXPECT_EQ(TheEngine().store.GetInt("414anna"), 1);
 
   SceneLoader::Instance().StartScene(45);
-  session.Reach("EndModule");
+  device.Reach("EndModule");
   EXPECT_FALSE(device.IsShown("loadingdata"));
   EXPECT_EQ(TheEngine().store.GetInt("414anna"), 0);
   device.Tap("logOutButton");
-  session.Reach("Language");
+  device.Reach("Language");
   EXPECT_EQ(Global::Instance().UserCredentials + Global::Instance().UserName, "");
   EXPECT_EQ(Global::Instance().GetScore(40), kNoScore);
   EXPECT_THAT(device.log.warnings, IsEmpty());
@@ -113,14 +113,14 @@ TEST(Menu, UnlocksAtTheSixteenthTapAndOnTheChord) {
 TEST(Menu, OfflineOpensEveryModuleUnderItsOwnStatus) {
   LmsSession session("anchor");
   session.SubmitLogin("trainee", "trainee");
-  session.Reach("MainMenu");
+  session.device.Reach("MainMenu");
   EXPECT_EQ(MenuState(session.device), "oooo");
   EXPECT_EQ(session.device.TextOf("Installation/Caption"), "• INSTALLATION");
 
   session.device.Tap("Installation");
   EXPECT_EQ(session.device.TextOf("Headline"), ToUpper(Localised("inst_headline")));
   session.device.Tap("ContinueButton");
-  session.Reach("sim_installation_anchor");
+  session.device.Reach("sim_installation_anchor");
   Global::Instance().UpdateModuleStatus(1);
   EXPECT_EQ(TheEngine().store.GetInt("333"), 1);
 }
@@ -179,7 +179,7 @@ TEST_P(ScreenLayout, ShowsEveryTextInFull) {
   device.Step();
   Check("fetching");
   device.FastForward(31);
-  session.Reach("ErrorScene");
+  session.device.Reach("ErrorScene");
   Check("error");
 
   device.Tap("ContinueButton");

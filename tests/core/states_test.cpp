@@ -5,6 +5,7 @@
 #include "core/aids/states_solvane.h"
 #include "core/callback.h"
 #include "support/bench.h"
+#include "support/recorder.h"
 
 namespace lift::test {
 namespace {
@@ -94,25 +95,15 @@ TEST(States, OnlyThePlainFormMakesClickObjectsTouchable) {
   EXPECT_EQ(lamp.layer + " " + key.layer, "Default Default");
 }
 
-struct Scenario : Component {
-  Scenario() {
-    Receive("SimCallback", &Scenario::Touched);
-    Receive("SimCallbackHeld", &Scenario::Held);
-  }
-  void Touched(const std::string& name) { received += name + " "; }
-  void Held(const std::string& name) { received += "held " + name; }
-  std::string received;
-};
-
 TEST(SendSimCallback, ReachesTheObjectThatTheStateListNames) {
   Bench bench;
-  const auto& scenario = bench.Place<Scenario>("Simulation");
+  const auto& scenario = bench.Place<Recorder>("Simulation");
   EXPECT_FALSE(SendSimCallback("early", Delivery::Once));
 
   States::Instance().PushState(kCallbackKey, "Simulation");
   EXPECT_TRUE(SendSimCallback("touch", Delivery::Repeatable));
   EXPECT_TRUE(SendSimCallback("dialog", Delivery::Once));
-  EXPECT_EQ(scenario.received, "touch held dialog");
+  EXPECT_THAT(scenario.names, testing::ElementsAre("touch", "held dialog"));
 }
 
 TEST(StatesSolvane, CompletesOnlyTheStepThatIsDue) {

@@ -57,7 +57,7 @@ TEST(TextUtil, ReloadsOnlyForANewLanguageAndSurvivesBadFiles) {
 
 TEST(TranslateUI, TranslatesTheActiveLabelsThatHoldAHash) {
   Device device;
-  ASSERT_TRUE(device.RunUntilScene("Language"));
+  device.Reach("Language");
   const std::vector<std::pair<std::string, std::string>> labels{
       {"us", "#one_ten"}, {"de", "Über #3"}, {"es", "one_ten"}, {"pt", "#one_ten"}};
   for (const auto& [code, text] : labels) {

@@ -1,12 +1,15 @@
+#include <gmock/gmock.h>
+
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
 
 #include "engine/animation.h"
 #include "engine/camera.h"
+#include "scene/active_windows.h"
 #include "scene/highlight.h"
-#include "scene/scene_bench.h"
 #include "support/device.h"
+#include "support/recorder.h"
 #include "support/scratch_folder.h"
 #include "support/small_model.h"
 
@@ -27,7 +30,7 @@ constexpr Vec2 kEnd{430, 130};
 class SceneViewTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(device.RunUntilScene("small"));
+    device.Reach("small");
     device.Step();
   }
   void TearDown() override {
@@ -57,8 +60,7 @@ class SceneViewTest : public testing::Test {
 };
 
 TEST_F(SceneViewTest, AnObjectIsDrawnAndPickedWhereItsClipPutsIt) {
-  auto& scenario = TheEngine().CreateObject("Simulation").AddComponent<Recorder>();
-  States::Instance().PushState(kCallbackKey, "Simulation");
+  auto& scenario = Recorder::Install();
   ActiveWindows::Instance()->AddActiveWindow("HelpWindow");
   EXPECT_EQ(Hue(kStart), "r");
   EXPECT_EQ(Hue(kEnd), "g");

@@ -92,14 +92,14 @@ QJsonObject Measure(const CourseSetup& course, const CourseModule& module, int r
   options.course = &course;
   Device device(options);
   device.DrawOnlyScreenshots();
-  Reach(device, "Language");
+  device.Reach("Language");
   device.Draw();
   figures["first_screen_ms"] = std::round(Now() - qEnvironmentVariable(kLaunchTime).toDouble());
 
   LogIn(device, "us");
-  Reach(device, "MainMenu");
+  device.Reach("MainMenu");
   device.Tap(module.name);
-  Reach(device, "StartModule");
+  device.Reach("StartModule");
   device.Draw();
   const double pressed = Now();
   LeaveCard(device, module);

@@ -18,7 +18,7 @@ struct Booking {
 class WholeCourse : public testing::TestWithParam<Booking> {};
 
 void ReadIntroduction(Device& device, const std::string& scene) {
-  Reach(device, scene);
+  device.Reach(scene);
   int pages = 0;
   for (; TheEngine().SceneName() == scene && pages < 20; ++pages) {
     EXPECT_THAT(FindTextFaults(), testing::IsEmpty());
@@ -31,8 +31,7 @@ TEST_P(WholeCourse, LeadsFromTheLoginToTheEndWithEveryResultAtTheLms) {
   const Booking& booking = GetParam();
   TestLms lms;
   lms.AddTrainee("anna", "secret");
-  auto options = Application::Options::Shipped();
-  options.course = CourseSetup::Find(booking.course);
+  auto options = OptionsFor(booking.course);
   options.settings.lmsApiUrl = lms.Url();
   Device device(options);
   device.DrawOnlyScreenshots();
@@ -50,7 +49,7 @@ TEST_P(WholeCourse, LeadsFromTheLoginToTheEndWithEveryResultAtTheLms) {
     ASSERT_THAT(trainee.Faults(), testing::IsEmpty()) << module.name;
     device.Tap("TestWindow/NextButton");
   }
-  Reach(device, "EndModule");
+  device.Reach("EndModule");
   ASSERT_TRUE(device.RunUntil([&] { return !device.IsShown("loadingdata"); }));
 
   std::vector<TestLms::Upload> passes;

@@ -2,8 +2,6 @@
 
 #include <QtCore/qnamespace.h>
 
-#include <stdexcept>
-
 #include "engine/text.h"
 
 namespace lift::test {
@@ -27,16 +25,11 @@ Route RouteOf(const CourseModule& module) {
   return LoadRoute(CourseSetup::Current().name, ToLower(module.name));
 }
 
-void Reach(Device& device, const std::string& scene) {
-  if (device.RunUntilScene(scene, 20)) return;
-  throw std::runtime_error(TheEngine().SceneName() + " does not lead to " + scene);
-}
-
 void LogIn(Device& device, const std::string& language, const std::string& user,
            const std::string& password) {
-  Reach(device, "Language");
+  device.Reach("Language");
   device.Tap("Language_" + language);
-  Reach(device, "PassCode");
+  device.Reach("PassCode");
   device.Type(user);
   device.PressKeys({Qt::Key_Tab});
   device.Type(password);
@@ -44,15 +37,15 @@ void LogIn(Device& device, const std::string& language, const std::string& user,
 }
 
 void OpenModule(Device& device, const CourseModule& module) {
-  Reach(device, "MainMenu");
+  device.Reach("MainMenu");
   ReadAndTap(device, module.name);
   LeaveCard(device, module);
 }
 
 void LeaveCard(Device& device, const CourseModule& module) {
-  Reach(device, "StartModule");
+  device.Reach("StartModule");
   ReadAndTap(device, "ContinueButton");
-  Reach(device, module.sceneName);
+  device.Reach(module.sceneName);
 }
 
 }  // namespace lift::test

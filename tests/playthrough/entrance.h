@@ -15,9 +15,6 @@ const CourseModule* FindModule(const CourseSetup& course, const std::string& nam
 /// The route of a module of the current course.
 Route RouteOf(const CourseModule& module);
 
-/// Waits for the scene.
-void Reach(Device& device, const std::string& scene);
-
 /// Picks the language and logs in.
 void LogIn(Device& device, const std::string& language, const std::string& user = "trainee",
            const std::string& password = "trainee");

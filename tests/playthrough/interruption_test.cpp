@@ -44,7 +44,7 @@ class Interruptions : public testing::Test {
 
   void ExpectHomeThenAFreshStart() {
     device->Tap("GoToScene");
-    Reach(*device, "MainMenu");
+    device->Reach("MainMenu");
     // Long enough for whatever was waiting to come due.
     device->RunFor(20);
     OpenModule(*device, module);

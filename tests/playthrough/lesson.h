@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "core/callback.h"
-#include "core/states.h"
 #include "playthrough/entrance.h"
+#include "playthrough/progress.h"
 #include "playthrough/trainee.h"
-#include "scenarios/scenario.h"
 
 namespace lift::test {
 
@@ -14,20 +12,14 @@ namespace lift::test {
 struct Lesson {
   /// `detours` replace steps of the module's route.
   Lesson(const std::string& course, const std::string& module, Route detours = {})
-      : device(OptionsFor(course)), trainee(device, Enter(course, module, detours), {}) {}
+      : device(OptionsFor(course)), trainee(device, Enter(module, detours), {}) {}
 
   Device device;
   Trainee trainee;
 
  private:
-  static Application::Options OptionsFor(const std::string& course) {
-    auto options = Application::Options::Shipped();
-    options.course = CourseSetup::Find(course);
-    return options;
-  }
-
-  Route Enter(const std::string& course, const std::string& name, Route& detours) {
-    const CourseModule& module = *FindModule(*CourseSetup::Find(course), name);
+  Route Enter(const std::string& name, Route& detours) {
+    const CourseModule& module = *FindModule(CourseSetup::Current(), name);
     device.DrawOnlyScreenshots();
     LogIn(device, "us");
     OpenModule(device, module);
@@ -35,10 +27,6 @@ struct Lesson {
     return detours;
   }
 };
-
-inline bool IsDone(const std::string& step) { return States::Instance().GetExersiciseValue(step); }
-inline bool IsRefused() { return States::Instance().GetStateValueB(kShowingErrorMessage); }
-inline Scenario& Script() { return *TheEngine().FindComponent<Scenario>(); }
 
 inline float HeightOf(const std::string& object) {
   return TheEngine().FindObject(object)->WorldPosition().y;

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "engine/camera.h"
-#include "engine/mesh.h"
 #include "scene/mouse_over_object.h"
 
 namespace lift::test {

@@ -1,10 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/callback.h"
-#include "core/states.h"
-#include "playthrough/entrance.h"
-#include "playthrough/trainee.h"
-#include "scenarios/scenario.h"
+#include "playthrough/lesson.h"
 
 namespace lift::test {
 namespace {
@@ -15,31 +11,17 @@ const std::string kTopRung = "AddTopRunge", kBottomRung = "AddBottomRunge";
 const std::string kTop = "AddTopPlug", kBottom = "AddBottomPlug";
 const std::string kHitTop = "HammerTopPlug", kHitBottom = "HammerBottomPlug";
 
-Application::Options AnchorOptions() {
-  auto options = Application::Options::Shipped();
-  options.course = CourseSetup::Find("anchor");
-  return options;
-}
-
-long StepsDone() {
-  return std::ranges::count(States::Instance().Steps(), true, &States::Exercise::Value);
-}
-
-class AnchorInstallation : public testing::Test {
+class AnchorInstallation : public testing::Test, public Lesson {
  protected:
-  AnchorInstallation() {
-    device.DrawOnlyScreenshots();
-    LogIn(device, "us");
-    OpenModule(device, module);
-  }
+  AnchorInstallation() : Lesson("anchor", "installation") {}
 
   /// Makes a choice after its popup's touch. One that is not accepted must bring the message.
   bool Accepts(const std::string& choice) {
-    Scenario& scenario = *TheEngine().FindComponent<Scenario>();
+    Scenario& scenario = Script();
     const long before = StepsDone();
     scenario.SimCallback("click_hole");
     scenario.SimCallback(choice);
-    const bool refused = States::Instance().GetStateValueB(kShowingErrorMessage);
+    const bool refused = IsRefused();
     EXPECT_EQ(StepsDone(), before + (refused ? 0 : 1)) << choice;
     if (refused) {
       EXPECT_TRUE(device.RunUntil([&] { return device.CanTap("MessageWindow/Button"); }));
@@ -53,14 +35,14 @@ class AnchorInstallation : public testing::Test {
   void Explore(const Order& before, const Order& choices, const std::string& last,
                const Order& order = {}) {
     const auto replay = [&] {
-      TheEngine().FindComponent<Scenario>()->RestartModule();
+      Script().RestartModule();
       device.RunFor(0.1);
       for (const Order& part : {before, order}) {
         for (const std::string& choice : part) EXPECT_TRUE(Accepts(choice)) << choice;
       }
     };
     replay();
-    const bool finished = States::Instance().GetExersiciseValue(last);
+    const bool finished = IsDone(last);
     if (finished) finishing.push_back(order);
     for (const std::string& choice : choices) {
       if (!Accepts(choice)) continue;
@@ -72,8 +54,6 @@ class AnchorInstallation : public testing::Test {
     }
   }
 
-  Device device{AnchorOptions()};
-  const CourseModule& module = *FindModule(*CourseSetup::Find("anchor"), "installation");
   std::vector<Order> finishing;
 };
 
@@ -105,10 +85,9 @@ TEST_F(AnchorInstallation, ExactlyTheSoundOrdersFinish) {
 }
 
 TEST_F(AnchorInstallation, GoesOnAfterTheAnchorPointIsChosenAgain) {
-  Trainee trainee(device, RouteOf(module), {});
   trainee.PlayUntil("AddAnchorPoint");
   device.RunFor(3);
-  TheEngine().FindComponent<Scenario>()->SimCallback("click_anchor");
+  Script().SimCallback("click_anchor");
   ASSERT_TRUE(device.RunUntil([&] { return device.CanTap("ClickIcon/Selected1"); }));
   device.Tap("ClickIcon/Selected1");
   device.RunFor(15);

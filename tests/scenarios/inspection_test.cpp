@@ -2,7 +2,6 @@
 
 #include "core/states.h"
 #include "playthrough/lesson.h"
-#include "scenarios/scenario.h"
 
 namespace lift::test {
 namespace {

@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "core/states.h"
 #include "engine/camera.h"
 #include "engine/material.h"
 #include "playthrough/lesson.h"
 #include "playthrough/sight.h"
-#include "scenarios/scenario.h"
 #include "scene/move_camera.h"
 
 namespace lift::test {
@@ -13,8 +11,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-Scenario& Script() { return *TheEngine().FindComponent<Scenario>(); }
 
 TEST(Operation, TheCarLandsLevelAndIsSentDownWithoutItsRider) {
   struct Case {
@@ -62,8 +58,7 @@ TEST(Operation, TheVornsReadyLampFollowsTheRide) {
   std::vector<long> changes;
   ride.device.afterFrame = [&, wasLit = false]() mutable {
     const bool lit = materials.front()->emissive.g > unlit.emissive.g;
-    const long done =
-        std::ranges::count(States::Instance().Steps(), true, &States::Exercise::Value);
+    const long done = StepsDone();
     if (lit != std::exchange(wasLit, lit)) changes.push_back(lit ? done : -done);
   };
   ride.trainee.FinishExercise();
@@ -105,7 +100,7 @@ TEST(Operation, ThePendantGoesBackAfterAWrongTouchDuringItsWait) {
   ride.device.TapAt(FindSpot(wrong).value().centre);
   ride.device.RunFor(10);
   ASSERT_TRUE(ride.device.IsShown("MessageWindow"));
-  EXPECT_FALSE(States::Instance().GetExersiciseValue("click_user_control2"));
+  EXPECT_FALSE(IsDone("click_user_control2"));
 
   ride.device.Tap("MessageWindow/Button");
   ride.device.RunFor(2);

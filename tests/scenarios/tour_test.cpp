@@ -3,7 +3,6 @@
 #include "core/states.h"
 #include "playthrough/lesson.h"
 #include "playthrough/sight.h"
-#include "scenarios/scenario.h"
 
 namespace lift::test {
 namespace {
@@ -40,7 +39,7 @@ TEST(Tour, EachWindowLeavesItsPulsingPartInSightOnTheNarrowestScreen) {
     std::vector<std::string> plain;
     for (; ReachNextWindow(tour.device); ++windows) {
       if (tour.device.RunUntil(IsPulseBright, 3) && IsPulseSeenBeside("ComponentsWindow")) continue;
-      plain.push_back(TheEngine().FindComponent<Scenario>()->_currentState);
+      plain.push_back(Script()._currentState);
     }
     EXPECT_EQ(windows, expected.windows);
     EXPECT_EQ(plain, expected.plain);
@@ -54,9 +53,9 @@ TEST(Tour, TheVornsHatchIsShutAtEachWindowAndItsGalleryDoorOnceTheKeyHasLeft) {
     return TheEngine().FindObject(leaf)->WorldMatrix()[0].x > 0.999f;
   };
   while (ReachNextWindow(tour.device)) {
-    SCOPED_TRACE(TheEngine().FindComponent<Scenario>()->_currentState);
+    SCOPED_TRACE(Script()._currentState);
     EXPECT_TRUE(isShut("Hatch"));
-    EXPECT_EQ(isShut("Gate"), States::Instance().GetExersiciseValue("SafetyGrippingDone"));
+    EXPECT_EQ(isShut("Gate"), IsDone("SafetyGrippingDone"));
   }
 }
 

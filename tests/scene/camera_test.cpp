@@ -1,6 +1,6 @@
 #include "engine/camera.h"
 
-#include "scene/scene_bench.h"
+#include "scene/scene_fixture.h"
 #include "support/near.h"
 
 namespace lift::test {

@@ -3,7 +3,7 @@
 #include "scene/fade_out_object.h"
 #include "scene/highlight.h"
 #include "scene/lift_sound.h"
-#include "scene/scene_bench.h"
+#include "scene/scene_fixture.h"
 #include "scene/scripts.h"
 #include "scene/switch_light.h"
 

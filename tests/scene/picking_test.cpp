@@ -1,5 +1,5 @@
 #include "scene/highlight.h"
-#include "scene/scene_bench.h"
+#include "scene/scene_fixture.h"
 
 namespace lift::test {
 namespace {

@@ -2,7 +2,7 @@
 #include "scene/anim/additive_players.h"
 #include "scene/anim/cross_fade_players.h"
 #include "scene/anim/weight_blend_players.h"
-#include "scene/scene_bench.h"
+#include "scene/scene_fixture.h"
 #include "support/clips.h"
 #include "support/near.h"
 

@@ -2,7 +2,6 @@
 
 #include <QQuickItem>
 #include <QQuickView>
-#include <QRegularExpression>
 #include <QTest>
 #include <stdexcept>
 
@@ -16,38 +15,6 @@ QTest::QTouchEventSequence Touches(QWindow& window) {
 
 QPoint ToPoint(Vec2 point) { return QPointF(point.x, point.y).toPoint(); }
 
-Vec2 CentreOf(ui::Element element) {
-  const auto corners = element.As<ui::Rectangle>().ScreenCorners();
-  return (corners.min + corners.max) / 2.0f;
-}
-
-QRectF ScreenRect() { return {0, 0, TheEngine().screen.size.x, TheEngine().screen.size.y}; }
-
-/// Where the letters of a label lie on the screen.
-QRectF InkOf(const QQuickItem& label) { return label.mapRectToScene(label.boundingRect()); }
-
-bool IsCutOff(const QQuickItem& label) {
-  constexpr double kSlack = 1.5;
-  if (label.property("truncated").toBool() ||
-      label.property("contentWidth").toDouble() > label.width() + kSlack ||
-      label.property("contentHeight").toDouble() > label.height() + kSlack) {
-    return true;
-  }
-  const QRectF ink = InkOf(label).adjusted(kSlack, kSlack, -kSlack, -kSlack);
-  for (const QQuickItem* item = label.parentItem(); item; item = item->parentItem()) {
-    // What scrolls can be brought into view.
-    if (item->inherits("QQuickFlickable") && item->property("interactive").toBool()) return false;
-    if (item->clip() && !item->mapRectToScene(item->clipRect()).contains(ink)) return true;
-  }
-  return !ScreenRect().contains(ink);
-}
-
-/// Rows and columns place their items only just before a frame is drawn.
-void LayOut() {
-  for (const ui::Element& element : TheEngine().Canvas().Subtree())
-    element.Item()->ensurePolished();
-}
-
 class RepaintBlocker : public QObject {
  public:
   explicit RepaintBlocker(QWindow& window) : QObject(&window) { window.installEventFilter(this); }
@@ -60,29 +27,11 @@ class RepaintBlocker : public QObject {
 
 }  // namespace
 
-bool IsShown(ui::Element element) {
-  if (!element.IsActive()) return false;
-  for (ui::Element item = element; item; item = item.Parent()) {
-    if (item.Alpha() <= 0) return false;
-  }
-  return ScreenRect().contains(ToPoint(CentreOf(element)));
-}
-
-std::vector<std::string> FindTextFaults() {
-  static const QRegularExpression kStandIn(
-      R"(^#|[A-Za-z0-9]_[A-Za-z0-9]|No (text|answer) found for)");
-  LayOut();
-  std::vector<std::string> faults;
-  for (const ui::Element& element : TheEngine().Canvas().Subtree()) {
-    const std::string text = element.IsActive() ? element.As<ui::Label>().Text() : "";
-    if (text.empty() || !IsShown(element)) continue;
-    if (kStandIn.match(QString::fromStdString(text)).hasMatch()) {
-      faults.push_back("an id stands in for a text: " + text);
-    } else if (IsCutOff(*element.Item())) {
-      faults.push_back("a text is cut off: " + text);
-    }
-  }
-  return faults;
+Application::Options OptionsFor(const std::string& course) {
+  auto options = Application::Options::Shipped();
+  options.course = CourseSetup::Find(course);
+  if (!options.course) throw std::runtime_error("There is no course " + course);
+  return options;
 }
 
 Device::Device(const Application::Options& options) : application(options) {
@@ -171,8 +120,10 @@ void Device::Resize(Vec2 size) {
   }
 }
 
-bool Device::RunUntilScene(const std::string& name, double seconds) {
-  return RunUntil([&] { return TheEngine().SceneName() == name; }, seconds);
+void Device::Reach(const std::string& scene) {
+  if (!RunUntil([&] { return TheEngine().SceneName() == scene; }, 20)) {
+    throw std::runtime_error(TheEngine().SceneName() + " does not lead to " + scene);
+  }
 }
 
 void Device::SaveScreenshot(const std::string& path) {

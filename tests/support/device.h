@@ -1,15 +1,20 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "app/application.h"
 #include "support/log_capture.h"
+#include "support/screen.h"
 #include "support/stepper.h"
 
 namespace lift::test {
+
+/// The shipped options with the course of that name.
+Application::Options OptionsFor(const std::string& course);
 
 /// The real program in its window on a stepped clock, worked by touch and key events.
 ///
@@ -42,7 +47,9 @@ class Device : public Stepper {
   void Type(const std::string& text);
   void Resize(Vec2 size);
 
-  [[nodiscard]] bool RunUntilScene(const std::string& name, double seconds = 60);
+  /// Runs until that scene is on show. Throws, naming the one that is, when it does not open.
+  void Reach(const std::string& scene);
+
   void SaveScreenshot(const std::string& path);
 
   /// From now on the window is drawn for screenshots alone, which makes long runs much faster.
@@ -51,6 +58,7 @@ class Device : public Stepper {
   /// Draws one frame now, all the same.
   void Draw();
 
+  /// Called after every frame of the program.
   std::function<void()> afterFrame;
   /// How long the program took for its last frame, drawing aside.
   std::chrono::nanoseconds lastFrameCost{};
@@ -61,11 +69,5 @@ class Device : public Stepper {
   void RunFrame(float seconds) override;
   ui::Element FindElement(const std::string& path) const;
 };
-
-/// The item is on, not faded out, and its centre is on the screen.
-bool IsShown(ui::Element element);
-
-/// What is wrong with the texts on show: each that is cut off, leaves the screen or is a bare id.
-std::vector<std::string> FindTextFaults();
 
 }  // namespace lift::test

@@ -1,14 +1,11 @@
 #include "support/lms_session.h"
 
-#include <stdexcept>
-
 namespace lift::test {
 namespace {
 
 Application::Options SessionOptions(const std::string& course, const ScratchFolder& assets,
                                     const TestLms& lms) {
-  Application::Options options = Application::Options::Shipped();
-  options.course = CourseSetup::Find(course);
+  auto options = OptionsFor(course);
   options.settings.lmsApiUrl = lms.Url();
   options.extraAssetRoots = {assets.Path()};
   for (const CourseModule& module : options.course->modules) {
@@ -23,12 +20,12 @@ LmsSession::LmsSession(const std::string& course, TestLms::Transport transport)
     : lms(transport), device(SessionOptions(course, assets, lms)) {
   lms.AddTrainee("anna", kPassword);
   lms.AddTrainee("ben", kPassword);
-  Reach("Language");
+  device.Reach("Language");
 }
 
 void LmsSession::SubmitLogin(const std::string& name, const std::string& password) {
   if (TheEngine().SceneName() == "Language") device.Tap("Language_us");
-  Reach("PassCode");
+  device.Reach("PassCode");
   device.Type(name);
   device.Tap("passcode");
   device.Type(password);
@@ -38,19 +35,13 @@ void LmsSession::SubmitLogin(const std::string& name, const std::string& passwor
 void LmsSession::OpenMenu(const std::string& name, const TestLms::Scores& scores) {
   lms.AddTrainee(name, kPassword, scores);
   SubmitLogin(name);
-  Reach("MainMenu");
+  device.Reach("MainMenu");
 }
 
 void LmsSession::LogOut() {
   TheEngine().LoadScene("EndModule");
   device.Tap("logOutButton");
-  Reach("Language");
-}
-
-void LmsSession::Reach(const std::string& scene) {
-  if (!device.RunUntilScene(scene, 25)) {
-    throw std::runtime_error("Expected " + scene + " but stayed in " + TheEngine().SceneName());
-  }
+  device.Reach("Language");
 }
 
 }  // namespace lift::test

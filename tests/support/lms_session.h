@@ -23,8 +23,6 @@ class LmsSession {
   void OpenMenu(const std::string& name, const TestLms::Scores& scores = {{40, 3}});
   /// Opens the end screen and logs out there.
   void LogOut();
-  /// Throws, naming the scene on show, unless that scene opens.
-  void Reach(const std::string& scene);
 
   ScratchFolder assets;
   TestLms lms;

@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
+  lift::test::ProvideRuntimeFolder();
   if (!qEnvironmentVariableIsSet("LIFT_TEST_DRAWS")) lift::test::UseNoDisplay();
   lift::RouteQtMessagesToLog();
   const QGuiApplication application(argc, argv);

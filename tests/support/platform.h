@@ -4,6 +4,9 @@
 
 namespace lift::test {
 
+/// Gives the process a runtime folder where no desktop has; Qt would complain of its lack.
+void ProvideRuntimeFolder();
+
 /// Sets Qt up to run with no display and no 3D drawing. Call it before making the application.
 void UseNoDisplay();
 

@@ -163,9 +163,4 @@ std::vector<TestLms::Upload> TestLms::Uploads() const {
   return server_->uploads;
 }
 
-TestLms::Scores TestLms::ScoresOf(const std::string& name) const {
-  const std::lock_guard lock(server_->mutex);
-  return server_->trainees.at(name).scores;
-}
-
 }  // namespace lift::test

@@ -52,7 +52,6 @@ class TestLms {
   std::vector<Request> Requests() const;
   /// The results that were accepted, in order.
   std::vector<Upload> Uploads() const;
-  Scores ScoresOf(const std::string& name) const;
 
  private:
   class Server;

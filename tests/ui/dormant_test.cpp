@@ -4,7 +4,7 @@
 
 #include "support/platform.h"
 #include "ui/fade.h"
-#include "ui/hud_test.h"
+#include "ui/hud_fixture.h"
 #include "ui/ladder_select.h"
 #include "ui/multi_window.h"
 
@@ -20,7 +20,7 @@ class Dormant : public HudTest {
         "TitleBar": {"DragPanel": {}},
         "Grip": {"ResizePanel": {"minSize": [100, 80], "maxSize": [260, 300]}},
         "Fade": {"Fade": {}},
-        "LadderSelect": {"ActiveWindows": {}, "LadderSelect": {"SimulationObject": "Recorder"}},
+        "LadderSelect": {"ActiveWindows": {}, "LadderSelect": {"SimulationObject": "Simulation"}},
         "MultiWindow": {"MultiWindow": {"EnableScroll": true, "CenterText": true}}}})");
     Load("panels");
   }
@@ -59,7 +59,7 @@ TEST_F(Dormant, TheLadderChoiceStaysOpenUntilTheRightPick) {
   EXPECT_TRUE(window.IsVisible);
   window.Clicked("second");
   EXPECT_FALSE(window.IsVisible);
-  EXPECT_THAT(sent, testing::ElementsAre("second"));
+  EXPECT_THAT(Sent(), testing::ElementsAre("second"));
 }
 
 TEST_F(Dormant, ACentredTextNeverScrolls) {

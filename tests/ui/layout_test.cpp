@@ -5,11 +5,12 @@
 
 #include "core/global.h"
 #include "core/text_util.h"
+#include "support/question_files.h"
 #include "ui/click_icon.h"
 #include "ui/components_window.h"
 #include "ui/help_image.h"
 #include "ui/help_window.h"
-#include "ui/hud_test.h"
+#include "ui/hud_fixture.h"
 #include "ui/info_window.h"
 #include "ui/knowledge_test.h"
 #include "ui/message_window.h"

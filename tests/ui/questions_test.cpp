@@ -1,7 +1,8 @@
 #include <set>
 
 #include "core/global.h"
-#include "ui/hud_test.h"
+#include "support/question_files.h"
+#include "ui/hud_fixture.h"
 #include "ui/knowledge_check.h"
 #include "ui/knowledge_test.h"
 #include "ui/test_window.h"
@@ -63,7 +64,7 @@ TEST_F(Knowledge, AWrongAnswerIsMarkedBeforeTheRightOneAndTheNextQuestionStartsC
   EXPECT_TRUE(shown("Result2"));
   EXPECT_EQ(device.TextOf("KnowledgeTest/Answer2Text"), "<color=green><b>B</b></color>");
   EXPECT_FALSE(device.CanTap("KnowledgeTest/NextButton"));
-  EXPECT_THAT(sent, IsEmpty());
+  EXPECT_THAT(Sent(), IsEmpty());
   device.Tap("KnowledgeTest/NextButton");
 
   window.UpdateQuestions("b");
@@ -75,7 +76,7 @@ TEST_F(Knowledge, AWrongAnswerIsMarkedBeforeTheRightOneAndTheNextQuestionStartsC
   device.RunFor(2.1);
   EXPECT_TRUE(device.CanTap("KnowledgeTest/NextButton"));
   device.Tap("KnowledgeTest/NextButton");
-  EXPECT_THAT(sent, ElementsAre("!Answered", "!AnsweredAgain"));
+  EXPECT_THAT(Sent(), ElementsAre("held Answered", "held AnsweredAgain"));
 }
 
 class ModuleTest : public HudTest {

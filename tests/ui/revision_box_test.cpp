@@ -8,7 +8,7 @@
 
 #include "core/global.h"
 #include "core/settings.h"
-#include "ui/hud_test.h"
+#include "ui/hud_fixture.h"
 
 namespace lift::test {
 namespace {
@@ -94,7 +94,7 @@ TEST_F(Revision, PagesBothWaysThroughAShippedVideoAndSendsItsReturnState) {
   EXPECT_FALSE(device.IsShown("VideoErrorWindow"));
   device.Tap("RightButton");
   device.Tap("RightButton");
-  EXPECT_THAT(sent, ElementsAre("!Revised"));
+  EXPECT_THAT(Sent(), ElementsAre("held Revised"));
 }
 
 TEST_F(Revision, ClosingStopsTheVideo) {

@@ -8,7 +8,7 @@
 #include "ui/components_window.h"
 #include "ui/help_image.h"
 #include "ui/help_v.h"
-#include "ui/hud_test.h"
+#include "ui/hud_fixture.h"
 #include "ui/info_v.h"
 
 namespace lift::test {
@@ -126,7 +126,7 @@ TEST_F(Windows, APresenterHoldsTheLockFromItsRowUntilAHideState) {
   EXPECT_FALSE(device.IsShown("InfoWindow"));
   device.Tap("InfoWindow/Button");
   device.TapAt(Vec2(640, 390));  // A double tap, while the dialog fades.
-  EXPECT_THAT(sent, ElementsAre("!Begun"));
+  EXPECT_THAT(Sent(), ElementsAre("held Begun"));
   EXPECT_TRUE(dialogs.Enabled());
   EXPECT_FALSE(part.enabled);
 
@@ -139,12 +139,12 @@ TEST_F(Windows, OnlyTheComponentWindowSendsAnEmptyReturnStateAndStopsGrowing) {
   InfoV::Instance().AddText({"a"}, "Text");
   InfoV::Instance().UpdateComponents(true, "a");
   device.Tap("InfoWindow/Button");
-  EXPECT_THAT(sent, IsEmpty());
+  EXPECT_THAT(Sent(), IsEmpty());
 
   ComponentsV::Instance().AddText({"a"}, std::string(40, '\n'));
   ComponentsV::Instance().UpdateComponents(true, "a");
   device.Tap("ComponentsWindow/NextButton");
-  EXPECT_THAT(sent, ElementsAre("!"));
+  EXPECT_THAT(Sent(), ElementsAre("held "));
   EXPECT_EQ(device.Find<ui::Rectangle>("ComponentsWindow").Size().y, 368);
 }
 
@@ -162,7 +162,7 @@ TEST_F(Windows, ThePopupOffersItsPicturesAndHintsOnlyOnRequest) {
   EXPECT_TRUE(device.IsShown("HighLight3"));
   EXPECT_FALSE(device.IsShown("HighLight1"));
   device.Tap("Selected3");
-  EXPECT_THAT(sent, ElementsAre("Hook"));
+  EXPECT_THAT(Sent(), ElementsAre("Hook"));
   EXPECT_TRUE(popup.IsAwaitingReaction());
 
   popup.UpdateClickIconHUD("ladder");

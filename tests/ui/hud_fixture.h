@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/device.h"
+#include "support/recorder.h"
 #include "support/scratch_folder.h"
 
 namespace lift::test {
@@ -19,19 +20,15 @@ class HudTest : public testing::Test {
   void Load(const std::string& scene = "bare_hud");
   /// The item's place on the canvas.
   Vec2 PlaceOf(const std::string& path) const;
+  /// What the callback object got since the scene was loaded.
+  const std::vector<std::string>& Sent() const { return recorder_->names; }
 
   /// Assets that are found before all others.
   ScratchFolder assets;
   Device device;
-  /// What the callback object got; a name that must not be lost has "!" in front.
-  std::vector<std::string> sent;
+
+ private:
+  const Recorder* recorder_ = nullptr;
 };
-
-/// Writes a bank or pool from the contents of its `question` elements.
-void WriteQuestions(const ScratchFolder& assets, const std::string& name,
-                    const std::vector<std::string>& questions);
-
-/// A question with that text and three answers, for `WriteQuestions`.
-std::string QuestionXml(const std::string& text, int correct);
 
 }  // namespace lift::test

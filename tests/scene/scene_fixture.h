@@ -2,34 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include "core/callback.h"
-#include "core/states.h"
 #include "scene/active_windows.h"
 #include "scene/mouse_over_object.h"
 #include "scene/move_camera.h"
 #include "scene/zoom_on_click.h"
 #include "support/bench.h"
+#include "support/recorder.h"
 
 namespace lift::test {
-
-/// Stands in for a scenario script and notes the names that it is sent.
-class Recorder : public Component {
- public:
-  Recorder() {
-    Receive("SimCallback", &Recorder::Note);
-    Receive("SimCallbackHeld", &Recorder::NoteHeld);
-  }
-
-  std::vector<std::string> names;
-  std::function<void(const std::string&)> onHeld = [](const std::string&) {};
-
- private:
-  void Note(const std::string& name) { names.push_back(name); }
-  void NoteHeld(const std::string& name) {
-    names.push_back("held " + name);
-    onHeld(name);
-  }
-};
 
 /// What every module scene holds, with the help window open and a button before the camera.
 class SceneTest : public testing::Test, public Bench {
@@ -38,7 +18,6 @@ class SceneTest : public testing::Test, public Bench {
     camera.camera.emplace();
     windows.AddActiveWindow("HelpWindow");
     Place<ActionOnClick>("Action");
-    States::Instance().PushState(kCallbackKey, "Simulation");
     button.tag = MouseOverObject::kClickTag;
     button.layer = MouseOverObject::kClickLayer;
     Step();
@@ -68,7 +47,7 @@ class SceneTest : public testing::Test, public Bench {
   MouseOverObject& picking = Place<MouseOverObject>("Picking");
   MoveCamera& flights = Place<MoveCamera>("Flights");
   ZoomOnClick& zooms = Place<ZoomOnClick>("Zooms");
-  Recorder& scenario = Place<Recorder>("Simulation");
+  Recorder& scenario = Recorder::Install();
 };
 
 }  // namespace lift::test

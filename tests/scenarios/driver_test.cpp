@@ -14,7 +14,7 @@
 #include "scene/mouse_over_object.h"
 #include "support/lms_session.h"
 #include "support/platform.h"
-#include "ui/hud_test.h"
+#include "support/question_files.h"
 #include "ui/take_test_window.h"
 #include "ui/test_window.h"
 
@@ -76,11 +76,11 @@ class SmallModule : public Scenario {
   }
 };
 
-class FixtureModule : public testing::Test, public LmsSession {
+class Driver : public testing::Test, public LmsSession {
  protected:
   static constexpr int kModuleId = 42;
 
-  FixtureModule() {
+  Driver() {
     TheEngine().scripts.Add<Props>("Props");
     TheEngine().scripts.Add<SmallModule>("SmallModule");
     assets.Write("scenes/sim_inspection_kestor.json", R"({"include": "module", "objects": {
@@ -91,9 +91,9 @@ class FixtureModule : public testing::Test, public LmsSession {
     WriteQuestions(assets, "bank", {QuestionXml("Described", 2)});
     OpenMenu("anna", {{40, kScorePassed}, {41, kScorePassed}});
     device.Tap("Inspection");
-    Reach("StartModule");
+    device.Reach("StartModule");
     device.Tap("ContinueButton");
-    Reach("sim_inspection_kestor");
+    device.Reach("sim_inspection_kestor");
   }
 
   void Touch(const std::string& part) {
@@ -122,7 +122,7 @@ class FixtureModule : public testing::Test, public LmsSession {
   }
 };
 
-TEST_F(FixtureModule, GoesThroughEveryWindowToAnUploadedPass) {
+TEST_F(Driver, GoesThroughEveryWindowToAnUploadedPass) {
   WriteQuestions(assets, "pool", {QuestionXml("A", 1), QuestionXml("B", 2), QuestionXml("C", 3)});
   Touch("click_door");
   EXPECT_EQ(device.TextOf("completedSteps"), "0 of 3") << "a touch passed the opening dialog";
@@ -173,34 +173,33 @@ TEST_F(FixtureModule, GoesThroughEveryWindowToAnUploadedPass) {
   EXPECT_EQ(device.TextOf("TestWindow/NextButton/Caption"), "Next module");
   EXPECT_THAT(device.log.errors, ElementsAre("Next without toggle button press"));
   device.Tap("TestWindow/NextButton");
-  Reach("StartModule");
+  device.Reach("StartModule");
   EXPECT_EQ(SceneLoader::Instance().CurrentId, kModuleId + 1);
 }
 
-TEST_F(FixtureModule, AFailedTestIsUploadedAndTheExerciseCanBeRepeated) {
+TEST_F(Driver, AFailedTestIsUploadedAndTheExerciseCanBeRepeated) {
   WriteQuestions(assets, "pool", {QuestionXml("A", 1)});
   SkipToTest();
   Answer(2);
   EXPECT_THAT(Uploads(), ElementsAre(TestLms::Upload{"anna", kModuleId, kScoreFailed}));
   device.Tap("TestWindow/NextButton");
-  Reach("MainMenu");
+  device.Reach("MainMenu");
 
   TheEngine().LoadScene("sim_inspection_kestor");
   device.Tap("RedoButton");
   EXPECT_TRUE(device.RunUntil([&] { return device.CanTap("InfoWindow/Button"); }));
 }
 
-TEST_F(FixtureModule, ADoubleTapAtTheEndDoesNotRedoTheExercise) {
+TEST_F(Driver, ADoubleTapAtTheEndDoesNotRedoTheExercise) {
   const auto visit = TheEngine().SceneSerial();
   device.PressKeys({Qt::Key_V, Qt::Key_L, Qt::Key_D});
   device.RunFor(0.25);
-  const auto redo = device.Find<ui::Rectangle>("RedoButton").ScreenCorners();
-  device.TapAt((redo.min + redo.max) / 2.0f);
+  device.TapAt(CentreOf(device.Find("RedoButton")));
   EXPECT_EQ(TheEngine().SceneSerial(), visit);
   EXPECT_EQ(Global::Instance().GetModuleStatus(), 1);
 }
 
-TEST_F(FixtureModule, NothingOfTheExerciseDisturbsTheTest) {
+TEST_F(Driver, NothingOfTheExerciseDisturbsTheTest) {
   WriteQuestions(assets, "pool", {QuestionXml("A", 1)});
   SkipToTest();
   device.PressKeys({Qt::Key_V, Qt::Key_L, Qt::Key_D});
@@ -213,12 +212,12 @@ TEST_F(FixtureModule, NothingOfTheExerciseDisturbsTheTest) {
   EXPECT_FALSE(device.Find("InfoWindow/Button").IsInteractable());
 }
 
-TEST_F(FixtureModule, AMissingPoolLeadsBackToTheMenuWithNoScore) {
+TEST_F(Driver, AMissingPoolLeadsBackToTheMenuWithNoScore) {
   SkipToTest();
   EXPECT_THAT(device.TextOf("ResultView"), HasSubstr("could not be loaded"));
   EXPECT_THAT(Uploads(), IsEmpty());
   device.Tap("TestWindow/NextButton");
-  Reach("MainMenu");
+  device.Reach("MainMenu");
   EXPECT_EQ(Global::Instance().GetScore(kModuleId), kNoScore);
 }
 
