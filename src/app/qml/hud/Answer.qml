@@ -7,9 +7,9 @@ T.AbstractButton {
     id: answer
 
     required property int number
-    /// The scene object that is told of every change.
+    // The scene object that is told of every change.
     required property string receiver
-    /// Where the next answer begins.
+    // Where the next answer begins.
     readonly property real end: label.content ? y + height + 6 : y
 
     objectName: "ToggleButton" + number

@@ -8,7 +8,7 @@ T.AbstractButton {
 
     required property int slot
     property alias sprite: picture.sprite
-    /// Where the next button begins.
+    // Where the next button begins.
     readonly property real end: visible ? x + width + 16 : x
 
     objectName: "Selected" + (slot + 1)

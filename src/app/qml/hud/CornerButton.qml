@@ -1,25 +1,16 @@
 import QtQuick
-import QtQuick.Templates as T
 import "../theme"
 
 // A square button at the edge of the screen, with an icon and perhaps a word under it.
-T.AbstractButton {
+CardButton {
     id: button
 
     property alias sprite: icon.sprite
     property alias caption: label.content
-    property bool blocksPointer: true
 
     width: Theme.touchSize + 2
-    height: Theme.touchSize
-    enabled: blocksPointer
-    focusPolicy: Qt.NoFocus
+    color: down ? Theme.accentTint : Theme.panel
 
-    Card {
-        enabled: false  // or it would take the button's touches
-        anchors.fill: parent
-        color: button.down ? Theme.accentTint : Theme.panel
-    }
     Icon {
         id: icon
 

@@ -5,7 +5,7 @@ import "../theme"
 PanelGroup {
     id: window
 
-    /// How far the card reaches above and below the height that the script sets.
+    // How far the card reaches above and below the height that the script sets.
     property real bleed: 0
 
     width: 560

@@ -6,7 +6,7 @@ ScrollArea {
     id: form
 
     required property string receiver
-    /// Kept free to the right of the answers.
+    // Kept free to the right of the answers.
     property real gutter: 0
 
     objectName: "Questions"

@@ -1,27 +1,16 @@
 import QtQuick
-import QtQuick.Templates as T
 import "../theme"
 
 // The caption, the scenario's "3 of 20", and a line that fills in that proportion.
-T.AbstractButton {
+CardButton {
     id: bar
 
-    property color color: Theme.panel
-    property bool blocksPointer: true
     readonly property var figures: steps.content.match(/\d+/g) ?? []
 
     objectName: "StepBar"
     width: 200
-    height: Theme.touchSize
-    enabled: blocksPointer
-    focusPolicy: Qt.NoFocus
     onClicked: host.send(objectName, "Clicked")
 
-    Card {
-        enabled: false  // or it would take the button's touches
-        anchors.fill: parent
-        color: bar.color
-    }
     Caption {
         id: caption
 

@@ -6,7 +6,6 @@ Placed {
 
     property string sprite
     property alias color: ground.color
-    property alias radius: ground.radius
     property alias fillMode: image.fillMode
 
     Rectangle {

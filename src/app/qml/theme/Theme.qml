@@ -14,8 +14,6 @@ QtObject {
     readonly property color panel: "#fbfcfe"
     readonly property color line: "#c3ccd9"
     readonly property color shadow: "#302a384f"
-    readonly property color good: "#1b7a3a"
-    readonly property color bad: "#b22222"
     readonly property color hint: "#f59f00"
 
     readonly property string fontFamily: "Inter"

@@ -1,10 +1,8 @@
 import QtQuick
 
-// A turning ring of dots. Clear `turning` while it is out of sight, or the window never rests.
+// A turning ring of dots. Make it invisible while it is out of sight, or the window never rests.
 Item {
     id: sign
-
-    property bool turning: visible
 
     implicitWidth: 56
     implicitHeight: 56
@@ -28,7 +26,7 @@ Item {
         }
     }
     RotationAnimator on rotation  {
-        running: sign.turning
+        running: sign.visible
         from: 0
         to: 360
         duration: 1100

@@ -1,7 +1,9 @@
 import QtQuick
-import "../theme"
 
+// A push button that shows an icon in place of a caption.
 PushButton {
+    id: button
+
     property alias sprite: icon.sprite
 
     implicitWidth: Theme.touchSize
@@ -9,6 +11,8 @@ PushButton {
 
     Icon {
         id: icon
+
         anchors.centerIn: parent
+        opacity: button.enabled ? 1 : 0.5
     }
 }
