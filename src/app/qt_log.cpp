@@ -20,12 +20,8 @@ void HandleMessage(QtMsgType type, const QMessageLogContext&, const QString& mes
   // A replaced sink belongs to the main thread, and may not outlive a fatal message.
   if (type == QtFatalMsg || !application || application->thread() != QThread::currentThread()) {
     Log::WriteToStandardError(level, text);
-  } else if (level == Log::Level::Info) {
-    Log::Info(text);
-  } else if (level == Log::Level::Warning) {
-    Log::Warning(text);
   } else {
-    Log::Error(text);
+    Log::Write(level, text);
   }
 }
 

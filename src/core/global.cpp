@@ -45,7 +45,7 @@ void Global::UpdateModuleStatus(int status) {
 }
 
 int Global::GetModuleStatus() const {
-  return IsDemo ? 0 : TheEngine().store.GetInt(ModuleStatusKey());
+  return IsDemo ? kExerciseOpen : TheEngine().store.GetInt(ModuleStatusKey());
 }
 
 std::string Global::ModuleStatusKey() const {

@@ -13,6 +13,10 @@ inline constexpr int kScoreFailed = 0;
 /// Not attempted, or the result never reached the LMS.
 inline constexpr int kNoScore = -1;
 
+/// The statuses of a module: its exercise is still to do, or is finished and its test pending.
+inline constexpr int kExerciseOpen = 0;
+inline constexpr int kTestPending = 1;
+
 /// What a run carries from scene to scene: the language, the login and the trainee's scores.
 class Global : public Component {
  public:
@@ -31,8 +35,8 @@ class Global : public Component {
   /// Records a score and uploads it in the background. Does nothing without an LMS login.
   void updateScore(int cat, int id, double score);
 
-  /// The status of the current module and user, kept on the device: 1 when the exercise is
-  /// finished and its test pending, else 0. Demo mode neither stores nor reads it.
+  /// The status of the current module and user, kept on the device. Demo mode neither stores nor
+  /// reads it.
   void UpdateModuleStatus(int status);
   int GetModuleStatus() const;
 

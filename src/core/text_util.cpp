@@ -82,6 +82,8 @@ std::string InRunLanguage(const std::string& name) {
   return language == "us" ? name : name + "_" + language;
 }
 
+std::string VersionText() { return std::string("version ") + Global::VersionNumber; }
+
 void TranslateUI::TraverseAndTranslate() {
   for (const ui::Element& element : Object().element.Subtree()) {
     const auto label = element.As<ui::Label>();
@@ -96,8 +98,6 @@ void TranslateUI::TraverseAndTranslate() {
   }
 }
 
-void Version::Start() {
-  Object().element.As<ui::Label>().SetText(std::string("version ") + Global::VersionNumber);
-}
+void Version::Start() { Object().element.As<ui::Label>().SetText(VersionText()); }
 
 }  // namespace lift

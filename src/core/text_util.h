@@ -43,6 +43,9 @@ std::string CountText(int count, int total);
 /// The name of a file's translation: `name` itself in English, else with "_" and the language code.
 std::string InRunLanguage(const std::string& name);
 
+/// The word "version" and the program's version number.
+std::string VersionText();
+
 /// At scene start, gives every active label at or below its object that contains "#" the text
 /// whose id is the label's text without its first character.
 class TranslateUI : public Component {

@@ -26,6 +26,7 @@ struct Renderer {
   bool enabled = true;
 };
 
+/// What rays hit, whether or not it is drawn.
 struct Collider {
   enum class Shape { Box, Mesh };
 
@@ -45,6 +46,7 @@ struct Light {
   bool operator==(const Light&) const = default;
 };
 
+/// A perspective lens; its planes are in metres.
 struct Camera {
   float verticalFovDegrees = 60;
   float nearPlane = 0.03f;

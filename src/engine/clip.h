@@ -33,6 +33,7 @@ struct Channel {
   std::vector<glm::vec4> values;
 };
 
+/// A named movement. It is shared; how it plays on one mixer is a `ClipState`.
 struct Clip {
   std::string name;
   WrapMode wrap = WrapMode::Hold;

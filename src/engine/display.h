@@ -10,6 +10,7 @@
 
 namespace lift {
 
+/// The window's size, and how the interface's canvas scales to it.
 struct Screen {
   /// The canvas is this high, and at least this wide: a narrower window makes it higher.
   static constexpr float kCanvasHeight = 540;
@@ -36,6 +37,7 @@ struct Overlay {
   bool operator==(const Overlay&) const = default;
 };
 
+/// Makes the scenes' interfaces for the engine.
 class InterfaceHost {
  public:
   /// Drops the interface on show and makes the one in the QML file `source`, which may be empty.

@@ -116,7 +116,6 @@ Rectangle::Corners Rectangle::ScreenCorners() const {
 }
 
 void PanelGroup::SetBlocksPointer(bool blocks) const { Write(*this, "blocksPointer", blocks); }
-bool PanelGroup::BlocksPointer() const { return Read(*this, "blocksPointer").toBool(); }
 
 bool Label::IsLabel() const { return Read(*this, "content").typeId() == QMetaType::QString; }
 std::string Label::Text() const { return Read(*this, "content").toString().toStdString(); }

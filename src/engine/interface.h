@@ -16,6 +16,7 @@ class QQuickItem;
 /// Lengths are canvas units with y up. Screen points are window pixels from the top left.
 namespace lift::ui {
 
+/// Any item; the other kinds of handle add to it.
 class Element {
  public:
   Element() = default;
@@ -93,7 +94,6 @@ class PanelGroup : public Rectangle {
   using Rectangle::Rectangle;
 
   void SetBlocksPointer(bool blocks) const;
-  bool BlocksPointer() const;
 };
 
 /// A text in the markup of "engine/rich_text.h" (`content`).

@@ -15,9 +15,10 @@ Sink& CurrentSink() {
 
 }  // namespace
 
-void Info(std::string_view text) { CurrentSink()(Level::Info, text); }
-void Warning(std::string_view text) { CurrentSink()(Level::Warning, text); }
-void Error(std::string_view text) { CurrentSink()(Level::Error, text); }
+void Write(Level level, std::string_view text) { CurrentSink()(level, text); }
+void Info(std::string_view text) { Write(Level::Info, text); }
+void Warning(std::string_view text) { Write(Level::Warning, text); }
+void Error(std::string_view text) { Write(Level::Error, text); }
 
 void WriteToStandardError(Level level, std::string_view text) {
   constexpr std::array kPrefixes{"info: ", "warning: ", "error: "};

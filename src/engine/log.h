@@ -13,6 +13,7 @@ using Sink = std::function<void(Level, std::string_view)>;
 void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
+void Write(Level level, std::string_view text);
 
 /// The sink that is in place unless it was replaced.
 void WriteToStandardError(Level level, std::string_view text);

@@ -15,6 +15,8 @@ namespace lift {
 /// A named thing in a scene. The engine owns it; pointers to it hold until its scene is replaced.
 class SceneObject {
  public:
+  static constexpr char kUntagged[] = "Untagged";
+
   SceneObject(std::string name, SceneObject* parent);
 
   const std::string& Name() const { return name_; }
@@ -28,7 +30,6 @@ class SceneObject {
 
   /// Keeps this object and its components for the whole run. It must have no parent or children.
   void KeepAcrossScenes() { kept_ = true; }
-  bool IsKeptAcrossScenes() const { return kept_; }
 
   Mat4 WorldMatrix() const;
   Vec3 WorldPosition() const;
@@ -57,7 +58,7 @@ class SceneObject {
 
   /// The pose relative to the parent.
   Transform local;
-  std::string tag = "Untagged";
+  std::string tag = kUntagged;
   std::string layer = "Default";
   std::optional<Renderer> renderer;
   std::optional<Collider> collider;

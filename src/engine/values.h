@@ -18,7 +18,8 @@ class Values {
   using Map = std::map<std::string, Value>;
 
   Values() = default;
-  Values(Map values, std::string origin = {})  // NOLINT(google-explicit-constructor)
+  /// `origin` names the scene and the script in errors.
+  Values(Map values, std::string origin = {})
       : values_(std::move(values)), origin_(std::move(origin)) {}
 
   bool GetBool(const std::string& key, bool fallback = false) const;

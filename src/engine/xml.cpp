@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <pugixml.hpp>
-#include <utility>
 
 #include "engine/assets.h"
 #include "engine/content_error.h"

@@ -12,14 +12,14 @@ constexpr float kPulseSeconds = 3600;
 
 }  // namespace
 
-void Cue::Names(Content kind, const std::vector<std::string>& names) {
+void Cue::Announce(Content kind, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     if (onContentNamed && !name.empty()) onContentNamed(kind, name);
   }
 }
 
 Cue& Cue::Help(const std::string& textId, Duration delay, int iconHeight) {
-  Names(Content::Text, {textId});
+  Announce(Content::Text, {textId});
   HelpV::Instance().AddHelpText(states_, textId, delay.count(), iconHeight);
   return *this;
 }
@@ -30,20 +30,20 @@ Cue& Cue::HideHelp() {
 }
 
 Cue& Cue::Dialog(const std::string& textId, Duration delay, const std::string& then) {
-  Names(Content::Text, {textId});
+  Announce(Content::Text, {textId});
   InfoV::Instance().AddText(states_, textId, delay.count(), then);
   InfoV::Instance().AddHideState({then});
   return *this;
 }
 
 Cue& Cue::Describe(const std::string& textId, Duration delay, const std::string& then) {
-  Names(Content::Text, {textId});
+  Announce(Content::Text, {textId});
   ComponentsV::Instance().AddText(states_, textId, delay.count(), then);
   return *this;
 }
 
 Cue& Cue::Ask(Duration delay, const std::string& then, const std::string& bankId) {
-  Names(Content::Question, bankId.empty() ? states_ : StateNames{bankId});
+  Announce(Content::Question, bankId.empty() ? states_ : StateNames{bankId});
   auto* window = KnowledgeTest::Instance();
   if (window && bankId.empty()) {
     window->AddQuestion(states_, then, delay.count());
@@ -55,7 +55,7 @@ Cue& Cue::Ask(Duration delay, const std::string& then, const std::string& bankId
 }
 
 Cue& Cue::Picture(const std::string& name, Duration delay, Duration showTime, Vec2 offset) {
-  Names(Content::Picture, {name});
+  Announce(Content::Picture, {name});
   if (auto* window = HelpImage::Instance()) {
     window->AddImage(states_, name, delay.count(), showTime.count(), offset);
   }
@@ -69,9 +69,9 @@ Cue& Cue::Revise(Duration delay, const std::string& then, const std::vector<Page
     pictures.push_back(page.picture);
     videos.push_back(page.video);
   }
-  Names(Content::Text, texts);
-  Names(Content::Picture, pictures);
-  Names(Content::Video, videos);
+  Announce(Content::Text, texts);
+  Announce(Content::Picture, pictures);
+  Announce(Content::Video, videos);
   for (const std::string& state : states_) {
     RevisionBox::Instance().AddRevision(state, texts, pictures, videos, delay.count(), then);
   }
@@ -80,7 +80,7 @@ Cue& Cue::Revise(Duration delay, const std::string& then, const std::vector<Page
 
 Cue& Cue::Choose(const std::array<Choice, 3>& choices, int correct) {
   const auto& [left, middle, right] = choices;
-  Names(Content::Picture, {left.icon, middle.icon, right.icon});
+  Announce(Content::Picture, {left.icon, middle.icon, right.icon});
   if (auto* popup = ClickIcon::Instance()) {
     popup->AddClickHUD(states_, {left.icon, middle.icon, right.icon},
                        {left.then, middle.then, right.then}, correct);
@@ -89,13 +89,13 @@ Cue& Cue::Choose(const std::array<Choice, 3>& choices, int correct) {
 }
 
 Cue& Cue::Fly(const std::string& camera, Duration delay, const std::string& then) {
-  Names(Content::Object, {camera});
+  Announce(Content::Object, {camera});
   if (auto* mover = MoveCamera::Instance()) mover->AddCamera(states_, camera, then, delay.count());
   return *this;
 }
 
 Cue& Cue::Jump(const std::string& camera, Duration delay, const std::string& then) {
-  Names(Content::Object, {camera});
+  Announce(Content::Object, {camera});
   if (auto* mover = MoveCamera::Instance()) {
     mover->AddCamera(states_, camera, then, delay.count(), /*moveInstant=*/true);
   }
@@ -108,7 +108,7 @@ Cue& Cue::BlackOut(Duration delay) {
 }
 
 Cue& Cue::Zoom(const std::string& object, const Zooming& zooming) {
-  Names(Content::Object, {object});
+  Announce(Content::Object, {object});
   if (auto* zoom = ZoomOnClick::Instance()) {
     zoom->AddZoom(states_, object, zooming.distance, zooming.hold.count(), zooming.zoomTime);
   }
@@ -116,13 +116,13 @@ Cue& Cue::Zoom(const std::string& object, const Zooming& zooming) {
 }
 
 Cue& Cue::Hint(const std::vector<std::string>& hoverObjects) {
-  Names(Content::Object, hoverObjects);
+  Announce(Content::Object, hoverObjects);
   if (auto* hint = Highlight2::Instance()) hint->AddHighlight(states_, hoverObjects, kPulseSeconds);
   return *this;
 }
 
 Cue& Cue::Pulse(const std::vector<std::string>& hoverObjects) {
-  Names(Content::Object, hoverObjects);
+  Announce(Content::Object, hoverObjects);
   if (auto* pulse = Highlight::Instance())
     pulse->AddHighlight(states_, hoverObjects, kPulseSeconds);
   return *this;

@@ -18,8 +18,7 @@ using namespace std::chrono_literals;
 /// One line of a module's storyboard: what happens when a state is accepted. Each method adds one
 /// row to one listener, so a storyboard reads
 ///
-///     On("click_main_switch").Help("oper_check_line",
-///     6s).Hint({"hover_drive_safety_wire"}).Chime();
+///     On("click_main_switch").Chime().Help("oper_check_line", 6s).Hint({"hover_wire"});
 ///
 /// Delays count from the acceptance. A `then` is the return state that is sent when the trainee or
 /// the camera is done. A listener that the scene lacks is logged, and its row is left out.
@@ -115,7 +114,7 @@ class Cue {
   /// For an additive or the fade-back player.
   template <class Player>
   Cue& Play(const std::string& clip, const Playing& how) {
-    if (clip != "false") Names(Content::Clip, {clip});
+    if (clip != "false") Announce(Content::Clip, {clip});
     return Clip<Player>(clip, how.delay.count(), how.speed, how.enabled);
   }
   template <class Player>
@@ -153,7 +152,8 @@ class Cue {
   }
 
  private:
-  static void Names(Content kind, const std::vector<std::string>& names);
+  /// Tells `onContentNamed` of the names that are not empty.
+  static void Announce(Content kind, const std::vector<std::string>& names);
 
   StateNames states_;
 };

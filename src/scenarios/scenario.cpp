@@ -3,9 +3,9 @@
 #include "core/callback.h"
 #include "core/developer_chord.h"
 #include "core/global.h"
+#include "core/text_util.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/text.h"
 #include "scene/highlight.h"
 #include "scene/move_camera.h"
 #include "scene/zoom_on_click.h"
@@ -22,9 +22,6 @@
 
 namespace lift {
 namespace {
-
-constexpr int kExerciseOpen = 0;
-constexpr int kTestPending = 1;
 
 template <class... Window>
 void HideWindows() {
@@ -81,9 +78,7 @@ void Scenario::InitializeExercise() const {
     highlight->UseHighLightEnabled = true;
   }
   if (!options_.questionBank.empty()) {
-    const std::string& language = Global::Instance().Language;
-    const std::string suffix = language == "us" ? "" : "_" + ToLower(language);
-    KnowledgeCheck::Instance().loadQuestions(options_.questionBank + suffix);
+    KnowledgeCheck::Instance().loadQuestions(InRunLanguage(options_.questionBank));
   }
   if (auto* popup = options_.choices ? ClickIcon::Instance() : nullptr) {
     popup->HighLightEnabled = true;
@@ -223,7 +218,7 @@ void Scenario::Retire(const std::vector<std::string>& objects) {
     SceneObject* object = TheEngine().FindObject(name);
     if (!object || !object->collider) continue;
     object->collider->enabled = false;
-    object->tag = "Untagged";
+    object->tag = SceneObject::kUntagged;
   }
 }
 

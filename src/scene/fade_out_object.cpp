@@ -44,7 +44,7 @@ bool FadeOutObject::Ramp(float frameTime) {
   remove(Object());
   for (SceneObject* child : Object().Children()) {
     remove(*child);
-    if (child->collider) child->tag = "Untagged";
+    if (child->collider) child->tag = SceneObject::kUntagged;
   }
   return false;
 }

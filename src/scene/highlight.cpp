@@ -23,7 +23,7 @@ Listener* FindListener() {
 void SetClickable(const std::string& name, bool clickable) {
   SceneObject* object = TheEngine().FindObject(name);
   if (!object) return;
-  object->tag = clickable ? MouseOverObject::kClickTag : "Untagged";
+  object->tag = clickable ? MouseOverObject::kClickTag : SceneObject::kUntagged;
   if (object->collider && object->collider->shape == Collider::Shape::Mesh) {
     object->collider->enabled = clickable;
   }

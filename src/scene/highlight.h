@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/math.h"
 #include "scene/listener_rows.h"
 
 // The listeners that draw the trainee's eye by letting objects pulse.

@@ -31,8 +31,6 @@ class ClickIcon : public ExpandableItem {
 
   /// True from a choice until the popup is closed or opened again; picking is still off.
   bool IsAwaitingReaction() const { return IsActive && chosen_; }
-  /// The right slot, from 0, of the popup opened last; -1 when it has none.
-  int CorrectSlot() const { return open_.correct; }
 
   /// The hint shows only while all three are true. The last is the trainee's request.
   bool Help = false;

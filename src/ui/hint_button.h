@@ -4,6 +4,7 @@
 
 namespace lift {
 
+/// The button with which the trainee asks what to do next.
 class HintButton : public ExpandableItem {
  public:
   static HintButton* Instance();

@@ -2,7 +2,7 @@
 
 #include <glm/common.hpp>
 
-#include "engine/engine.h"
+#include "engine/scene_object.h"
 
 namespace lift {
 

@@ -38,7 +38,7 @@ Routine StepBar::SkipToTest() {
   image.SetColor({0, 1, 0, 1});
   co_await Seconds(5);
   image.SetColor({1, 1, 1, 1});
-  Global::Instance().UpdateModuleStatus(1);
+  Global::Instance().UpdateModuleStatus(kTestPending);
   if (auto* offer = TakeTestWindow::Instance()) offer->Offer();
 }
 

@@ -19,7 +19,7 @@ TakeTestWindow* TakeTestWindow::Instance() {
 
 void TakeTestWindow::Awake() {
   Log::Info("Starting Take Test Window");
-  const bool doneEarlier = Global::Instance().GetModuleStatus() == 1;
+  const bool doneEarlier = Global::Instance().GetModuleStatus() == kTestPending;
   Text(Localised(doneEarlier ? "already_completed" : "take_test_text"));
   Center();
   HideInstant();

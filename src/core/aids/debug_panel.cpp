@@ -1,6 +1,7 @@
 #include "core/aids/debug_panel.h"
 
 #include "core/global.h"
+#include "core/text_util.h"
 #include "engine/instance.h"
 
 namespace lift {
@@ -14,8 +15,8 @@ DebugPanel* DebugPanel::Instance() {
 DebugPanel::DebugPanel() { Receive("SelectedNumber", &DebugPanel::SelectedNumber); }
 
 void DebugPanel::Start() {
-  Object().element.Get<ui::Label>("version").SetText(
-      std::string("version ") + Global::VersionNumber + " " + Global::Instance().Language);
+  Object().element.Get<ui::Label>("version").SetText(VersionText() + " " +
+                                                     Global::Instance().Language);
   MoveOffScreen();
 }
 

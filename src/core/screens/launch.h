@@ -14,6 +14,7 @@ class Begin : public Component {
   void Start() override;
 };
 
+/// The first screen, which offers the languages.
 class ChooseLanguage : public Component {
  public:
   ChooseLanguage();

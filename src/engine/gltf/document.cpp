@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/color_space.hpp>
+#include <span>
 
 #include "engine/text.h"
 
