@@ -8,6 +8,7 @@ namespace {
 /// The pages `stem`1, `stem`2 and so on, one for each picture.
 std::vector<Cue::Page> Pages(const std::string& stem, const std::vector<std::string>& pictures) {
   std::vector<Cue::Page> pages;
+  pages.reserve(pictures.size());
   for (const std::string& picture : pictures) {
     pages.push_back({.text = stem + std::to_string(pages.size() + 1), .picture = picture});
   }
