@@ -20,12 +20,11 @@ class PointerRelay : public QObject {
     }
   }
 
- private slots:
-  void Relay(QPointF point) { handler_({point.x(), point.y()}); }
-
  private:
   PointerRelay(QObject* parent, PointerArea::Handler handler)
       : QObject(parent), handler_(std::move(handler)) {}
+
+  Q_SLOT void Relay(QPointF point) { handler_({point.x(), point.y()}); }
 
   PointerArea::Handler handler_;
 };
