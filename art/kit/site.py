@@ -32,8 +32,8 @@ FLOOR_DEPTH = 0.14  # plate and joists
 
 # The car's origin is the centre of its floor, and its door faces +z.
 CAR_X, CAR_Z = 0.0, -0.9
-CAR_WIDTH, CAR_DEPTH = 1.0, 0.8
-CAR_BELOW, CAR_ABOVE = 0.25, 2.65
+CAR_DEPTH = 0.8
+CAR_ABOVE = 2.65
 CAR_FRONT = CAR_Z + CAR_DEPTH / 2
 CAR_STUCK = TOP - 2.75  # floor of a car that has broken down, just under the top gallery
 

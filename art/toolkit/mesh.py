@@ -120,10 +120,6 @@ class Mesh:
         points = np.concatenate([part.points for part in self.parts])
         return Vector(points.min(axis=0)), Vector(points.max(axis=0))
 
-    @property
-    def triangle_count(self):
-        return sum(len(part.triangles) for part in self.parts)
-
 
 def surface(points, normals, triangles, material, uvs=None):
     """A mesh from raw arrays. Triangles are wound to agree with the normals; empty ones dropped."""

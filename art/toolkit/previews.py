@@ -4,7 +4,8 @@ from PIL import Image, ImageDraw
 
 from .render import render
 
-# Canvas rectangles (left, top, right, bottom).
+# Canvas rectangles (left, top, right, bottom) for preview(): what the HUD leaves free, and what
+# the window of a components tour covers.
 SAFE_AREA = (-340, 115, 340, -195)
 COMPONENT_WINDOW = (-352, 252, -8, -116)
 

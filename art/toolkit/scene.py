@@ -69,10 +69,6 @@ class Scene(Node):
         node.world = Matrix.Translation(at)
         return node
 
-    def zoom_view(self, name, distance):
-        """Where a zoom to that marker ends."""
-        return View(self[name].point(distance, 0, 0), self[name].point())
-
     @contextmanager
     def posed(self, *steps, hide=(), show=()):
         """Applies (player, clip[, seconds]) steps in order, each by default at its end.
