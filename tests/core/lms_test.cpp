@@ -179,11 +179,13 @@ TEST(LmsUpload, IsTriedAgainEveryFiveSeconds) {
   LmsSession session;
   session.OpenMenu("anna");
   session.lms.Play(Endpoint::Result, {{500}, {500}});
+  // The clock stands still during the requests, however long a busy machine takes over them.
+  session.device.afterFrame = [] { Stepper::AwaitOutsideWork(20); };
   const double start = TheEngine().clock.Now();
   Global::Instance().updateScore(1, 41, kScoreFailed);
 
   ASSERT_TRUE(session.device.RunUntil(AllResultsSent));
-  EXPECT_THAT(TheEngine().clock.Now() - start, testing::AllOf(testing::Ge(10), testing::Lt(14)));
+  EXPECT_THAT(TheEngine().clock.Now() - start, testing::AllOf(testing::Ge(10), testing::Lt(10.5)));
   EXPECT_THAT(session.lms.Uploads(), ElementsAre(Upload{"anna", 41, 0}));
   EXPECT_EQ(TheEngine().SceneName(), "MainMenu");
 }
@@ -195,7 +197,7 @@ TEST(LmsUpload, OfAFailIsGivenUpOnceTheTestWasPassed) {
   Global::Instance().updateScore(1, 42, 0);
   ASSERT_TRUE(session.device.RunUntil([&] { return session.device.log.Contains("Code: 500"); }));
   Global::Instance().updateScore(1, 42, kScorePassed);
-  ASSERT_TRUE(session.device.RunUntil([] { return !Global::Instance().SendingResults; }));
+  ASSERT_TRUE(session.device.RunUntil(AllResultsSent));
   EXPECT_THAT(session.lms.Uploads(), ElementsAre(Upload{"anna", 42, 3}));
 }
 
@@ -242,18 +244,18 @@ TEST_F(UploadAfterLogOut, StaysInTheNameOfItsTrainee) {
 TEST_F(UploadAfterLogOut, FailsWithoutTouchingTheNextTraineesScores) {
   Begin(3);
   session.OpenMenu("ben", {{44, 3}});
-  session.device.Reach("ErrorScene");
+  device.Reach("ErrorScene");
   EXPECT_EQ(Global::Instance().GetScore(44), kScorePassed);
   device.Tap("ContinueButton");
-  session.device.Reach("MainMenu");
+  device.Reach("MainMenu");
 }
 
 TEST_F(UploadAfterLogOut, FailsBackToTheLoginWhenNobodyIsLoggedIn) {
   Begin(3);
-  session.device.Reach("ErrorScene");
+  device.Reach("ErrorScene");
   EXPECT_THAT(device.TextOf("ErrorText"), EndsWith("Status Code: 500"));
   device.Tap("ContinueButton");
-  session.device.Reach("PassCode");
+  device.Reach("PassCode");
 }
 
 }  // namespace

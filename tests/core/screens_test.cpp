@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <Qt>
-#include <cstdlib>
 
 #include "core/global.h"
 #include "core/scene_loader.h"
 #include "core/text_util.h"
 #include "engine/text.h"
 #include "support/lms_session.h"
+#include "support/xml_files.h"
 
 namespace lift::test {
 namespace {
@@ -134,18 +134,16 @@ std::string LongCourseTexts(bool chinese) {
     body += chinese ? "每次使用升降机前，请检查安全锁和钢丝绳。"
                     : "Prüfen Sie vor jeder Fahrt die Fangvorrichtung und das Sicherheitsseil. ";
   }
-  std::string xml = "<texts>";
-  const auto add = [&](const std::string& id, const std::string& text) {
-    xml += "<text><id>" + id + "</id><string>" + text + "</string></text>";
-  };
+  TextRows rows;
   for (const CourseModule& module : CourseSetup::Current().modules) {
-    for (const char* id : {"_headline", "_subheadline"}) add(module.textKey + id, headline);
-    for (const char* id : {"_maintext", "_1", "_2"}) add(module.textKey + id, body);
+    for (const char* id : {"_headline", "_subheadline"})
+      rows.emplace_back(module.textKey + id, headline);
+    for (const char* id : {"_maintext", "_1", "_2"}) rows.emplace_back(module.textKey + id, body);
   }
-  return xml + "</texts>";
+  return TextsXml(rows);
 }
 
-/// Shows every screen in one language. With LIFT_SCREENSHOTS naming a folder, saves each there.
+/// Shows every screen in one language.
 class ScreenLayout : public testing::TestWithParam<std::string> {
  protected:
   void Check(const std::string& name) {
@@ -153,9 +151,7 @@ class ScreenLayout : public testing::TestWithParam<std::string> {
       const std::string size = std::to_string(width) + "x" + std::to_string(height);
       device.Resize({width, height});
       EXPECT_THAT(FindTextFaults(), IsEmpty()) << name << " at " << size;
-      if (const char* folder = std::getenv("LIFT_SCREENSHOTS")) {
-        device.SaveScreenshot(folder + ("/" + GetParam()) + "-" + size + "-" + name + ".png");
-      }
+      device.SaveScreenshotIfAsked(GetParam() + "-" + size + "-" + name);
     }
   }
 
@@ -179,7 +175,7 @@ TEST_P(ScreenLayout, ShowsEveryTextInFull) {
   device.Step();
   Check("fetching");
   device.FastForward(31);
-  session.device.Reach("ErrorScene");
+  device.Reach("ErrorScene");
   Check("error");
 
   device.Tap("ContinueButton");

@@ -6,25 +6,18 @@
 #include "support/bench.h"
 #include "support/device.h"
 #include "support/scratch_folder.h"
+#include "support/xml_files.h"
 
 namespace lift::test {
 namespace {
 
-std::string Texts(const std::vector<std::pair<std::string, std::string>>& rows) {
-  std::string xml = "<texts>";
-  for (const auto& [id, text] : rows) {
-    xml += "<text><id>" + id + "</id><string>" + text + "</string></text>";
-  }
-  return xml + "</texts>";
-}
-
 TEST(TextUtil, ReadsTheVariantThenTheCourseThenTheGeneralFile) {
   const ScratchFolder variant, base;
-  variant.Write("texts/language_kestor_xx.xml", Texts({{"a", "variant"}}));
+  variant.Write("texts/language_kestor_xx.xml", TextsXml({{"a", "variant"}}));
   base.Write("texts/language_kestor_xx.xml",
-             Texts({{"a", "base"}, {"b", " &lt;b&gt;\n&amp;lt; "}, {"b", "second"}}));
+             TextsXml({{"a", "base"}, {"b", " &lt;b&gt;\n&amp;lt; "}, {"b", "second"}}));
   base.Write("texts/language_general_xx.xml",
-             Texts({{"b", "general"}, {"c", "&amp;lt;"}, {"d", "<![CDATA[<i>]]>"}}));
+             TextsXml({{"b", "general"}, {"c", "&amp;lt;"}, {"d", "<![CDATA[<i>]]>"}}));
   Bench bench({variant.Path(), base.Path()});
   Global::Instance().Language = "xx";
 

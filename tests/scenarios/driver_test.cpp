@@ -14,7 +14,7 @@
 #include "scene/mouse_over_object.h"
 #include "support/lms_session.h"
 #include "support/platform.h"
-#include "support/question_files.h"
+#include "support/xml_files.h"
 #include "ui/take_test_window.h"
 #include "ui/test_window.h"
 

@@ -132,4 +132,9 @@ void Device::SaveScreenshot(const std::string& path) {
   }
 }
 
+void Device::SaveScreenshotIfAsked(const std::string& name) {
+  const std::string folder = qEnvironmentVariable("LIFT_TEST_SHOTS").toStdString();
+  if (!folder.empty()) SaveScreenshot(folder + '/' + name + ".png");
+}
+
 }  // namespace lift::test

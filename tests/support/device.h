@@ -51,6 +51,8 @@ class Device : public Stepper {
   void Reach(const std::string& scene);
 
   void SaveScreenshot(const std::string& path);
+  /// Saves NAME.png in the folder that the variable LIFT_TEST_SHOTS names, if it is set.
+  void SaveScreenshotIfAsked(const std::string& name);
 
   /// From now on the window is drawn for screenshots alone, which makes long runs much faster.
   void DrawOnlyScreenshots();

@@ -1,11 +1,10 @@
 // Every window, filled with texts of the greatest length that authors are allowed.
 
-#include <cstdlib>
 #include <tuple>
 
 #include "core/global.h"
 #include "core/text_util.h"
-#include "support/question_files.h"
+#include "support/xml_files.h"
 #include "ui/click_icon.h"
 #include "ui/components_window.h"
 #include "ui/help_image.h"
@@ -54,11 +53,8 @@ class Layout : public HudTest, public testing::WithParamInterface<std::tuple<con
   void Inspect(const std::string& window, const std::vector<std::string>& controls = {}) {
     SCOPED_TRACE(window);
     device.RunFor(0.6);
-    if (const char* folder = std::getenv("LIFT_TEST_SHOTS")) {
-      device.SaveScreenshot(std::string(folder) + "/" + language +
-                            std::to_string(std::get<1>(GetParam())) + "-" +
-                            std::to_string(++shots) + ".png");
-    }
+    device.SaveScreenshotIfAsked(language + std::to_string(std::get<1>(GetParam())) + "-" +
+                                 std::to_string(++shots));
     EXPECT_TRUE(device.IsShown(window));
     EXPECT_THAT(FindTextFaults(), IsEmpty());
     for (const std::string& control : controls) {

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "core/global.h"
-#include "support/question_files.h"
+#include "support/xml_files.h"
 #include "ui/hud_fixture.h"
 #include "ui/knowledge_check.h"
 #include "ui/knowledge_test.h"

@@ -193,7 +193,6 @@ TEST_F(Windows, TheTwentyFifthTapOnTheStepBarOffersTheTest) {
 
 TEST_F(Windows, TheHomeButtonOpensTheMenuOrRestartsADemo) {
   assets.Write("scenes/MainMenu.json", "{}");
-  assets.Write("scenes/ModuleSelection.json", "{}");
   Global::Instance().IsDemo = true;
   const auto serial = TheEngine().SceneSerial();
   device.Tap("GoToScene");

@@ -1,6 +1,14 @@
-#include "support/question_files.h"
+#include "support/xml_files.h"
 
 namespace lift::test {
+
+std::string TextsXml(const TextRows& rows) {
+  std::string xml = "<texts>";
+  for (const auto& [id, text] : rows) {
+    xml += "<text><id>" + id + "</id><string>" + text + "</string></text>";
+  }
+  return xml + "</texts>";
+}
 
 void WriteQuestions(const ScratchFolder& assets, const std::string& name,
                     const std::vector<std::string>& questions) {

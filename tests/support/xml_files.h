@@ -1,11 +1,18 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/scratch_folder.h"
 
 namespace lift::test {
+
+/// Pairs of an id and its text.
+using TextRows = std::vector<std::pair<std::string, std::string>>;
+
+/// The contents of a language file. Nothing is escaped.
+std::string TextsXml(const TextRows& rows);
 
 /// Writes a bank or pool from the contents of its `question` elements.
 void WriteQuestions(const ScratchFolder& assets, const std::string& name,
