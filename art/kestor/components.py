@@ -25,7 +25,7 @@ def _round_the_car(tour):
     tour.fly("3_bottom", 2, on_car((0.9, 0.15, 1.9), (0, -0.08, 0.1)))
     lower_guide = on_car((1.35, 0.6, 0.45), (0.55, 0.35, 0))
     upper_guide = on_car((1.35, 2.3, 0.45), (0.55, 2.25, 0))
-    side = on_car((1.55, 1.4, 2.0), (0.5, 1.33, 0.1))
+    side = on_car((1.45, 1.4, 2.25), (0.45, 1.36, 0.1))
     tour.fly(
         "4_side",
         10,
@@ -64,7 +64,7 @@ def _controls(tour, us):
     # The door shuts for the descent, so the lever is watched through its window.
     lever = on_car((-0.3, 1.66, 0.47), (-0.25, 1.96, 0))
     tour.fly("17_manual_descend", 6.7, (2, before_car), (4.5, lever))
-    tour.fly("18_automatic_operation", 3.3, (2, on_car((1.25, 1.55, 1.95), (0.48, 1.45, 0.45))))
+    tour.fly("18_automatic_operation", 3.3, (2, on_car((1.25, 1.65, 2.05), (0.45, 1.65, 0.45))))
 
     switch = (0.3, 1.55, 1.15), (0.15, 1.45, 0.4)
     if us:
@@ -114,6 +114,8 @@ def _automatic_operation(installation, lift, us):
 def build(us=False):
     lift = kestor_lift.build(us)
     scene, installation = stage(lift)
+    # The lid opens at this stop, so the hint hugs the case alone.
+    lift.silhouette("manual", lift["manual"].mesh)
     lift.hover(*_LIFT_PARTS)
     installation.hover(*_SITE_PARTS)
     installation.hover_as("stick", "hover_stick_auto_descend")

@@ -117,16 +117,7 @@ def _marking_lines(turned):
 def _wrong_and_correct(studio):
     shot, scene = studio.shot, studio.scene
     yield "25", wrong_correct(_marking_lines(50), _marking_lines(0))
-
-    def under_car(position):
-        with studio.posed(travel=0.4, hide=["Gallery"]):
-            worker = Performer(scene, "Worker")
-            worker.stand(position, facing=20)
-            worker.rest()
-            return picture(scene, View((0.2, -0.7, 2.1), (0.45, -0.95, -0.7), fov=62), size=HALF)
-
-    spots = (-0.15, site.BASEMENT, -0.75), (1.1, site.BASEMENT, -0.05)
-    yield "39_2", wrong_correct(*map(under_car, spots))
+    yield "39_2", studio.keep_out()
 
     def sending(amount):
         with studio.posed(door=amount):

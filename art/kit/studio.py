@@ -2,8 +2,10 @@
 
 from contextlib import contextmanager
 
+from kit import site
+from kit.people import Performer
 from kit.tour import stage
-from toolkit import View, picture
+from toolkit import HALF, View, picture, wrong_correct
 
 
 class Studio:
@@ -34,6 +36,19 @@ class Studio:
     def push(self, start, end):
         """An arrow between two points, for the `moves` of a shot."""
         return self.at(*start), self.at(*end)
+
+    def keep_out(self):
+        """Wrong and correct: a worker in the basement, under the car and clear of it."""
+
+        def standing(x, z):
+            with self.posed(travel=0.4, hide=["Gallery"]):
+                worker = Performer(self.scene, "Worker")
+                worker.stand((x, site.BASEMENT, z), facing=20)
+                worker.rest()
+                view = View((0.2, -0.7, 2.1), (0.45, -0.95, -0.7), fov=62)
+                return picture(self.scene, view, size=HALF)
+
+        return wrong_correct(standing(-0.15, -0.75), standing(1.1, -0.05))
 
     def make(self, out, *groups):
         """Saves what each group(studio) yields: (name, picture) pairs."""

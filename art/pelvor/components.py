@@ -99,6 +99,8 @@ def build():
     lift = pelvor_lift.build()
     scene, installation = stage(lift)
     pelvor_lift.equip(lift, installation)
+    # The lid opens at this stop, so the hint hugs the case alone.
+    lift.silhouette("manual", lift["manual"].mesh)
     lift.hover(*_LIFT_PARTS)
     lift.hover_as("cable_management", "back")
     installation.hover(*_SITE_PARTS)

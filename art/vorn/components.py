@@ -82,7 +82,7 @@ def _controls(tour):
     )
     tour.fly("22_top_stops2", 2, on_car((-0.05, 2.85, 0.3), (-0.19, 2.58, -0.135)))
     off_roof = on_car((-0.5, 2.8, 0.85), (-0.1, 2.2, 0))
-    bottom = on_car((-0.45, -0.9, 1.15), (0.15, -0.2, 0.1))
+    bottom = on_car((-0.5, -1.25, 1.3), (-0.05, -0.17, 0.15))
     tour.fly(
         "22_bottom_stops", 2, (0.45, off_roof), (1.1, _OVER_HATCH), (1.6, _UNDER_HATCH), (2, bottom)
     )

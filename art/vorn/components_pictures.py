@@ -2,7 +2,7 @@
 
 from kit.lift.fittings import beacon
 from kit.studio import Studio
-from toolkit import HALF, M, box, rotation, side_by_side, wrong_correct
+from toolkit import HALF, M, side_by_side, wrong_correct
 from vorn import lift as vorn_lift
 from vorn.components import SITE
 
@@ -11,6 +11,7 @@ _CONTROLS = (-0.25, 1.52, -0.06), (0.36, 1.42, 0.16)
 _DEVICE = (-0.02, 1.76, 0.34), (0.12, 1.89, -0.17)
 _AUTOMATIC = (0.9, 1.42, 1.35), (0.8, 1.33, 0.6)
 _UNDERSIDE = (0.5, -0.95, 1.5), (0, -0.2, 0.05)
+_GUARD_LOCK = (-0.2, 1.82, -0.1), (-0.13, 1.97, 0.33)
 _LOCK = (0.5, 1.48, 1.1), (0.24, 1.22, 0.5)
 
 
@@ -29,9 +30,11 @@ def _outside(studio):
         ]
         yield "vorn_comp_front", shot((-0.13, 1.75, 2.0), (-0.1, 1.55, 0.4), moves=apart, fov=44)
     with studio.posed(door=1):
-        parts = ["electrical_control_box", "guard_locking_switch"]
-        arrows = [((-0.29, 1.55, -0.27), 190), ("guard_locking_switch", 10)]
-        yield "step5_revision1", shot((-0.15, 1.55, 1.6), (-0.13, 1.66, 0.2), parts, arrows, fov=44)
+        lamps = [((-0.23, 1.55, -0.26), 40)]
+        cabinet = (-0.12, 1.55, 0.6), (-0.26, 1.44, -0.27)
+        left = shot(*cabinet, ["electrical_control_box"], lamps, fov=44, size=HALF)
+    right = shot(*_GUARD_LOCK, ["guard_locking_switch"], size=HALF)
+    yield "step5_revision1", side_by_side(left, right)
 
     def doors(amount):
         with studio.posed(door=amount):
@@ -47,17 +50,7 @@ def _outside(studio):
         yield "step4_revision4", shot(
             *_UNDERSIDE, ["warning_light"], [("warning_light", 215)], fov=34
         )
-
-    def under_car(blocked):
-        with studio.posed(travel=0.6):
-            crate = box((0.45, 0.3, 0.3), M.brown, 0.015).at(0, 0.15, 0)
-            plank = box((1.6, 0.04, 0.3), M.brass).at(0, 0.02, 0)
-            if blocked:
-                studio.scene.add((plank + crate.at(0, 0.04, 0)).at(0, 0, -0.72))
-            studio.scene["Gate"].rotation = rotation((0, -95, 0))
-            return shot((0.35, 0.3, 2.2), (0, -0.15, 0.3), fov=46, size=HALF)
-
-    yield "step23_revision1", wrong_correct(under_car(True), under_car(False))
+    yield "step23_revision1", studio.keep_out()
 
 
 def _keys_and_boxes(studio):
@@ -91,7 +84,7 @@ def _inside(studio):
     anchor, switch = "anchor point_lift", "guard_locking_switch"
     yield "step4_revision2", shot((-0.35, 1.72, -0.1), (0.05, 1.97, 0.2), [anchor], [(anchor, 200)])
     knob = [(lift.point(switch), -20)]
-    yield "vorn_guardlockingswitch", shot((-0.2, 1.82, -0.1), (-0.13, 1.97, 0.33), [switch], knob)
+    yield "vorn_guardlockingswitch", shot(*_GUARD_LOCK, [switch], knob)
     with studio.posed(door=1, manual=1):
         yield "step11_revision", shot(
             (-0.1, 1.6, 0.42), (0, 1.36, -0.3), ["manual"], [((-0.23, 1.54, -0.26), 30)], fov=54
@@ -116,7 +109,7 @@ def _machinery(studio):
         wire = [((0.12, 1.73, -0.22), 190)]
         yield "step9_revison2", shot(*_DEVICE, ["safety_gripping_device"], wire, fov=48)
     with studio.posed(travel=2.6):
-        down = [push((0.75, -0.2, 0.4), (0.75, -1.2, 0.4))]
+        down = [push((0, -0.35, 0.4), (0, -1.45, 0.4))]
         yield "vorn_manual_descent", shot((1.1, 0.6, 2.3), (0, -1.1, 0), fov=66, moves=down)
 
 
