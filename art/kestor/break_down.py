@@ -47,7 +47,9 @@ def build(us=False):
     stage = Stage(lift, in_car((0.4, 1.78, 0.08), lever), drop=0.47)
     lift.touchable("door_switch", "red_door_button", "user_control")
     if not us:
-        lift.touchable("triangle_key")
+        lift.click("triangle_key")
+        # On the grip, the hint turns with the key.
+        stage.scene["lift_triangle_key_grip"].hover("hover_triangle_key", grow=0.004)
     stage.look_up_at_lever()
     stop = in_car((0.02, 1.6, -0.06), (0.45, 1.56, 0.16))
     stage.cameras(**two_hooks.CAMERAS, AnchorPoint=AT_DOORWAY, AnchorPoint2=AT_DOORWAY)

@@ -23,7 +23,7 @@ RUNGS = round((TOP - CAR) / site.RUNG_PITCH)
 # The right hand rests low, so that its arm hides neither the slider nor the hooks.
 RESTING_RUNGS = {LEFT: 6, RIGHT: 4}
 
-DOORWAY = (-0.17, CAR, site.CAR_FRONT - 0.1)
+DOORWAY = (-0.13, CAR, site.CAR_FRONT - 0.07)
 SILL = (-0.22, CAR, site.CAR_FRONT - 0.02)
 DOOR_POST = (0.17, CAR + 0.98, site.CAR_FRONT + 0.03)
 LEANING_OUT = (12, 0.14)
@@ -189,7 +189,8 @@ class Climb:
         self.worker.release()
 
     def go_to_doorway(self):
-        self.worker.walk_to(DOORWAY, -15)
+        # Half turned, the shoulders fit between the folded doors.
+        self.worker.walk_to(DOORWAY, -30)
 
     def stand_in_car(self, spot, facing):
         self.worker.stand(self.stage.lift.car.point(spot[0], 0, spot[1]), facing)

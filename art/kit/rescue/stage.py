@@ -15,12 +15,12 @@ UNDER_HELP = (0, -45)
 # body hides neither hooks nor slider.
 FACING_CAR = View((-0.58, CAR + 1.7, 0.72), (-0.48, CAR + 1.48, -0.45), UNDER_HELP)
 AT_DOORWAY = View((-0.33, CAR + 1.8, 0.5), (-0.42, CAR + 1.64, -0.55), UNDER_HELP)
-BESIDE_CLIMBER = View((-0.28, CAR + 1.62, 0.14), (-0.98, CAR + 1.45, -0.38), UNDER_HELP)
+BESIDE_CLIMBER = View((-0.28, CAR + 1.62, 0.14), (-0.98, CAR + 1.49, -0.38), UNDER_HELP)
 OVER_SHOULDER = View((-0.35, CAR + 2.1, 0.3), (-1.1, CAR + 1.45, -0.35))
 AT_TOP_ANCHOR = View((-0.32, TOP + 1.62, 0.13), (-0.98, TOP + 1.38, -0.36), UNDER_HELP)
 TOP_LADDER = View((0.4, TOP + 1.85, -0.1), (-1.0, TOP + 1.3, -0.15), UNDER_HELP)
 TOP_GALLERY = View((0.85, TOP + 1.8, -0.05), (-0.7, TOP + 1.25, -0.1), UNDER_HELP)
-AT_OBSTACLE = View((1.6, TOP + 1.55, 0.6), (-0.25, TOP + 0.75, -0.2), UNDER_HELP)
+AT_OBSTACLE = View((1.85, TOP + 1.5, 0.85), (-0.15, TOP + 0.73, -0.17), UNDER_HELP)
 
 
 def in_car(eye, target, at=(0, -35)):
@@ -30,11 +30,20 @@ def in_car(eye, target, at=(0, -35)):
 
 
 def planks(tip):
-    """Boards that stick through the gallery door and end over the car at the height `tip`."""
-    boards = []
-    for x, overhang in ((0, 1.2), (0.143, 0.8), (0.286, 1.05)):
-        pivot, end = Vector((x, 0.245, -0.4)), Vector((x, tip - TOP + 0.02, -0.9))
-        boards.append(beam(pivot.lerp(end, -overhang), end, 0.115, 0.035, TIMBER))
+    """Boards at the gallery door that end on the car's top stop at the height `tip`.
+
+    They rise to it from the floor, over the door's kick plate. If the car is too low for that,
+    they have fallen on it and lean against the door.
+    """
+    boards, door = [], site.LIFT_OPENING.z1
+    for x, spare in ((0, 0.15), (0.143, 0), (0.286, 0.08)):
+        end, pivot = Vector((x, tip - TOP + 0.02, site.CAR_Z)), Vector((x, 0.245, door))
+        if end.y > pivot.y:
+            ends = pivot.lerp(end, (0.02 - pivot.y) / (end.y - pivot.y)), end.lerp(pivot, spare)
+        else:
+            end.x -= 0.36
+            ends = end.lerp(Vector((end.x, site.FENCE_HEIGHT, door - 0.04)), 1.05 + spare), end
+        boards.append(beam(*ends, 0.115, 0.035, TIMBER))
     return Mesh(boards).at(0, TOP, 0)
 
 
