@@ -27,7 +27,7 @@ def build():
         near((0.74, 0.15, 0.42), (0.01, 0.055, 0), BESIDE_WINDOW),
     )
     # From above, so that the top plug is large and the bottom one is in the picture too.
-    tour.fly("plugs", SECONDS, near((0.42, 0.33, 0.22), (parts.THICKNESS, 0.135, 0), BESIDE_WINDOW))
+    tour.fly("plugs", SECONDS, near((0.52, 0.3, 0.25), (parts.THICKNESS, 0.11, 0), BESIDE_WINDOW))
     return place.scene
 
 

@@ -26,10 +26,11 @@ def build():
     _ascend(ride)
     arrive(ride)
     worker = ride.worker
+    ride.lift.collider("down_button", (0.13, 0.13, 0.06), (0, -0.025, 0.02))
     ride.lift.click("down_button")
     ride.cameras(
         CameraMiddleGallery1=SENDING_VIEW,
-        CameraMiddleGallery2=View((0.15, 1.42, 0.1), ride.point("down_button"), (-70, -20)),
+        CameraMiddleGallery2=View((-0.08, 1.5, 0.36), ride.point("down_button"), (-130, -70)),
     )
     with worker.clip(CLIMBING, seconds=8.5):
         worker.by(3)

@@ -131,13 +131,14 @@ def _send_car_down(ride):
     lift.move("20_200_down", "travel", {0: site.TOP, 20: 0})
     ride.cameras(
         CameraTopGallery=plan.GALLERY_VIEW,
-        CameraTopGalleryClose=View((0.1, 1.55, 0.28), ride.point("automatic_down"), (-50, 10)),
+        CameraTopGalleryClose=View((-0.15, 1.55, 0.55), ride.point("automatic_down"), (-130, 0)),
     )
 
 
 def build():
     ride = Ride(pelvor.build(), "20_10_cam")
     pelvor.equip(ride.lift, ride.tower)
+    ride.lift.collider("automatic_down", (0.15, 0.15, 0.06), (0.025, -0.02, 0.02))
     ride.lift.touchable("up_button", "pal", "doors", "red_door_button", "key", "automatic_down")
     _bottom_gallery(ride)
     _open_door_in_sections(ride)

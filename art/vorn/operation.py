@@ -8,7 +8,7 @@ from toolkit import Vector, View
 from vorn import lift as vorn
 
 ANCHOR_VIEW = View((0.15, 1.6, 0.55), (0.05, 1.97, -0.7), (40, 80))
-GATE_VIEW = View((0.3, 1.65, 0.66), (0.2, 1.28, -0.4), (120, -15))
+GATE_VIEW = View((0.42, 1.62, 1.08), (0.2, 1.28, -0.4), (125, -35))
 DOORS_VIEW = View((-0.08, 1.55, 0.68), (-0.13, 1.4, -0.5), (0, -50))
 # The rider sees the controls with the doors, and the key switch with the gallery door.
 CONTROLS_VIEW = rider_view(CAR + Vector((0.36, 1.42, 0.16)), (-130, -20))
@@ -16,6 +16,8 @@ KEY_VIEW = rider_view(CAR + Vector((0.36, 1.34, 0.12)), (-225, -10))
 
 CUT = 0.4  # The moment of a key's clip at which the view changes and the key starts to move.
 TO_CAR, TO_FENCE = {0: 1, 2: 0}, {CUT: 0, 2: 1}
+# The key's collider is large in the fence, which is seen from afar, and shrinks among the buttons.
+AMONG_BUTTONS = 0.7
 
 # For each gallery: the name of its door for touch and hint, and the clips that open and close it.
 GALLERIES = {
@@ -61,13 +63,15 @@ def _key_to_car(ride, clip, lift_clip, delay):
         ride.carry_key(lift_clip, "trap_key", TO_CAR, delay)
         ride.worker.walk_to(RIDING, facing=50)
         ride.worker.by(delay + 3.2)
+    ride.lift.root.clip(lift_clip).resize("click_trap_key", {0: 1, 2: AMONG_BUTTONS})
 
 
 def _key_to_fence(ride, clip, delay, before):
     with ride.worker.clip(clip):
         ride.carry_key(clip, "trap_key", TO_FENCE, delay)
         ride.worker.walk_to(RIDING - Vector((0.08, 0, 0)), facing=30)
-    ride.cuts.out_of_car(ride.lift.root.clip(clip), CUT, before, GATE_VIEW)
+    carrying = ride.lift.root.clip(clip).resize("click_trap_key", {0: AMONG_BUTTONS, 2: 1})
+    ride.cuts.out_of_car(carrying, CUT, before, GATE_VIEW)
 
 
 def _drive(ride, closing, driving, opening, metres):
@@ -141,7 +145,7 @@ def _top_gallery(ride):
 def build():
     ride = Ride(vorn.build(), "120_10_cam", gates=installation.LEVELS, stick=False)
     vorn.equip(ride.lift, ride.tower)
-    ride.lift.collider("trap_key", (0.12, 0.11, 0.15), (0, 0, 0.05))
+    ride.lift.collider("trap_key", (0.17, 0.16, 0.21), (0, 0, 0.05))
     ride.lift.touchable("door", "door2", "reset", "up_button", "trap_key")
     ride.lift.pose(trap_key=1)
     for stage in (_galleries, _bottom_gallery, _intermediate_gallery, _top_gallery):
