@@ -50,7 +50,8 @@ def _counterweight(sound):
             (x, y + 0.3, z),
         ]
         scene.add(weight.at(x, FLOOR + 0.16, z), tube(slack, site.WIRE_RADIUS, M.wire, bend=0.06))
-    gap = [((x, y - 0.22, z), (x, FLOOR, z))] if sound else []
+    middle = (x, (y - 0.2 + FLOOR) / 2, z)
+    gap = [(middle, (x, end, z)) for end in (y - 0.2, FLOOR)] if sound else []
     view = View((x - 0.25, FLOOR + 0.7, z + 1.15), (x, FLOOR + 0.45, z))
     return picture(scene, view, moves=gap, size=HALF)
 

@@ -46,7 +46,7 @@ def make(out):
     trials.publish_stomp(out, build(), pendant=1)
     for still, moment, video, seconds, film in (
         ("lateral_test", 3.5, "TorvelLateralOverspeed", 7, trials.overspeed(build())),
-        ("spring_pull_test", 5.5, "TorvelSpringPull", 9, trials.pull(build)),
+        ("spring_pull_test", 5.5, "TorvelSpringPull", 10, trials.pull(build)),
     ):
         out.picture(still, film(moment))
         out.video(video, film, seconds)

@@ -7,6 +7,7 @@ cut away, and the device on the right.
 from kit import rigging, site
 from kit.inspection.stage import FLOOR, parked
 from kit.people import LEFT, RIGHT, Performer
+from kit.people.skeleton import UP, hanging
 from toolkit import (
     M,
     Mesh,
@@ -43,9 +44,9 @@ def hangs_on(wire, below):
 class Trial:
     """A lift with a technician in it, who is hooked on to the anchor point."""
 
-    def __init__(self, lift, facing, view=_OVERHEAD_WORK, **pose):
+    def __init__(self, lift, facing, view=_OVERHEAD_WORK, stick=True, **pose):
         self.lift, self.view = lift, view
-        self.scene, self.installation = parked(lift)
+        self.scene, self.installation = parked(lift, stick=stick)
         lift.pose(**pose)
         for node in lift.car.walk():
             to_car = lift.car.world.inverted() @ node.world
@@ -55,10 +56,11 @@ class Trial:
         self.worker.stand((-0.08, 0, 0.1), facing)
         self.worker.clip_hook(LEFT, lift.point("anchor point_lift"))
 
-    def frame(self, time, passed, left=None, moves=(), tugs=(), **pose):
+    def frame(self, time, passed, left=None, moves=(), tugs=(), hand=None, **pose):
         """Both panels, with a tick once the test is `passed`.
 
         `moves` and `tugs` are arrows in the car's space, for the left and the right panel.
+        `hand` is the point of the car at which the right panel shows the right hand.
         """
         car, device = self.lift.car, self.lift.point("safety_gripping_device")
         with self.scene.posed(("Worker", "trial", time)):
@@ -67,16 +69,24 @@ class Trial:
             eye, target = device + Vector((-0.16, -0.04, 0.54)), device + Vector((-0.02, 0.05, 0))
             close = View(car.point(*eye), car.point(*target), fov=62)
             wide = left or picture(self.scene, self.view, moves=moves, size=HALF)
+            if hand:
+                self._reach_in(hand)
             for in_the_way in (self.worker.root, self.lift["anchor point_lift"]):
                 in_the_way.remove()
             tugs = [(car.point(*start), car.point(*end)) for start, end in tugs]
             near = picture(self.scene, close, moves=tugs, size=HALF)
         return side_by_side(wide, verdict(near, True) if passed else near)
 
+    def _reach_in(self, point):
+        """Poses the forearm alone, from the side, so that it leaves the device in view."""
+        elbow = point + Vector((0.94, -0.1, 0.32)) * 0.31  # the point lies inside the fist
+        forearm = self.lift.car.add(self.worker.nodes["forearm", RIGHT])
+        forearm.local = hanging(elbow, point, UP)
+
     def grip_safety_wire(self):
         """Takes hold just above the device, and returns that point of the car."""
         hold = self.lift.point("safety_gripping_device") + Vector((0, 0.21, 0))
-        self.worker.grip(LEFT, hold)
+        self.worker.grip(RIGHT, hold)
         return hold
 
     def bend_safety_wire(self, hold, pull):
@@ -89,9 +99,9 @@ class Trial:
         self.scene["Wires"].mesh = others + tube(path, site.WIRE_RADIUS, M.wire, 6, 0.07)
 
 
-def stomp(lift, **pose):
-    """Lasts 8 s; the foot comes down at 4.3 s."""
-    trial = Trial(lift, 100, _WHOLE_CAR, **pose)
+def stomp(lift, **options):
+    """Lasts 8 s; the foot comes down at 4.3 s. `options` are those of Trial."""
+    trial = Trial(lift, 100, _WHOLE_CAR, **options)
     worker = trial.worker
     foot = worker.pose["foot", RIGHT].copy()
     with worker.clip("trial"):
@@ -116,8 +126,8 @@ def stomp(lift, **pose):
     return film
 
 
-def publish_stomp(out, lift, **pose):
-    film = stomp(lift, **pose)
+def publish_stomp(out, lift, **options):
+    film = stomp(lift, **options)
     out.picture("stomp_test", film(4.05))
     out.video("TorvelStomp", film, 8)
 
@@ -134,9 +144,9 @@ def _jerk(trial, pull, start):
         hold = trial.grip_safety_wire()
         worker.by(start - 0.6)
         worker.wait(0.6)
-        worker.carry(LEFT, hold + pull, 0.25)
+        worker.carry(RIGHT, hold + pull, 0.25)
         worker.wait(1.5)
-        worker.carry(LEFT, hold, 0.6)
+        worker.carry(RIGHT, hold, 0.6)
         worker.release()
 
     def state(time):
@@ -146,9 +156,12 @@ def _jerk(trial, pull, start):
         tail = hold + Vector((0.1, 0.06, 0.15))
         arrows = [(tail, tail + pull.normalized() * 0.3)] if -0.6 < time - start < 1.5 else []
         turns = keyed({start: 0, start + 0.25: 1.3}, time)
-        near = hold + pull * amount + Vector((0.025, -0.02, 0.02))
-        tugs = [(near, near + pull.normalized() * 0.12) for _ in arrows]
-        return {"red_handle": gripped, "flyweights": turns, "moves": arrows, "tugs": tugs}
+        near = hold + Vector((0.11, -0.12, 0.06))
+        tugs = [(near, near + pull.normalized() * 0.1) for _ in arrows]
+        away = keyed({start - 1.5: 1, start - 0.6: 0, start + 2.35: 0, start + 3: 1}, time)
+        hand = hold + pull * amount + Vector((0.4, -0.1, 0.15)) * away
+        marks = {"moves": arrows, "tugs": tugs, "hand": hand if away < 1 else None}
+        return {"red_handle": gripped, "flyweights": turns, **marks}
 
     return state
 
@@ -165,6 +178,7 @@ class _SpringWork:
 
     END = Vector((site.SAFETY_WIRE[0], rigging.SAFETY_WIRE_END, site.SAFETY_WIRE[1]))
     HOOK = END - Vector((0, 0.06, 0))
+    HOLD = HOOK - Vector((0, 0.05, 0))
 
     def __init__(self, lift):
         self.scene, _ = parked(lift)
@@ -181,9 +195,9 @@ class _SpringWork:
 
     def unhook(self, aside):
         """The fitter lifts the spring off at 1.5 s and has moved it by `aside` at 3 s."""
-        self.worker.grip(LEFT, self.HOOK - Vector((0, 0.05, 0)))
+        self.worker.grip(LEFT, self.HOLD)
         self.worker.by(1.5)
-        self.worker.carry(LEFT, self.HOOK - Vector((0, 0.05, 0)) + aside, 1.5)
+        self.worker.carry(LEFT, self.HOLD + aside, 1.5)
 
     def hang_spring(self, offset):
         """Poses the spring and its stay, which lean over from the floor anchor."""
@@ -195,16 +209,19 @@ class _SpringWork:
 
 
 def pull(build_lift):
-    """Lasts 9 s; the spring is off at 3 s and the wire is jerked up at 5 s."""
+    """Lasts 10 s; the spring is off from 3 s to 7.5 s, and the wire is jerked up at 5 s."""
     trial, below = Trial(build_lift(), 180), _SpringWork(build_lift())
     state = _jerk(trial, Vector((0.03, 0.1, 0.03)), 5)
     aside = Vector((0.1, -0.16, 0.03))
     with below.worker.clip("trial"):
         below.unhook(aside)
+        below.worker.wait(4.5)
+        below.worker.carry(LEFT, below.HOLD, 1.5)
+        below.worker.release()
 
     def film(time):
         with below.scene.posed(("Fitter", "trial", time)):
-            below.hang_spring(aside * keyed({1.5: 0, 3: 1}, time))
+            below.hang_spring(aside * keyed({1.5: 0, 3: 1, 7.5: 1, 9: 0}, time))
             basement = picture(below.scene, below.view, arrows=[(below.HOOK, 160)], size=HALF)
         return trial.frame(time, time > 6, basement, **state(time))
 
