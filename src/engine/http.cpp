@@ -69,7 +69,8 @@ struct HttpRequest::Transfer {
 
   /// Held until the request is done.
   std::shared_ptr<void> work = TheEngine().BeginOutsideWork();
-  double lastProgress = TheEngine().clock.Now();
+  const double start = TheEngine().clock.Now();
+  double lastProgress = start;
   int status = 0;
   std::string errorText;
   std::string body;
@@ -97,7 +98,9 @@ HttpRequest::~HttpRequest() {
 }
 
 bool HttpRequest::IsDone() const {
-  if (transfer_->work && TheEngine().clock.Now() - transfer_->lastProgress >= kTimeout) {
+  const double now = TheEngine().clock.Now();
+  if (transfer_->work &&
+      (now - transfer_->lastProgress >= kTimeout || now - transfer_->start >= kLongestRequest)) {
     transfer_->Abort("The request timed out");
   }
   return !transfer_->work;

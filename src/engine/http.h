@@ -19,6 +19,9 @@ class HttpRequest final : public Pending {
 
   /// Seconds on the engine's clock without a byte sent or received, after which a request fails.
   static constexpr double kTimeout = 30;
+  /// Seconds on the engine's clock after which a request fails, however much has arrived: a
+  /// server that drips its reply would otherwise hold it for ever.
+  static constexpr double kLongestRequest = 60;
   /// A longer reply fails the request.
   static constexpr std::size_t kLongestReply = 1 << 20;
 

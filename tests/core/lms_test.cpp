@@ -6,7 +6,9 @@
 
 #include "core/global.h"
 #include "core/lms/data_manager.h"
+#include "core/scene_loader.h"
 #include "support/lms_session.h"
+#include "ui/test_window.h"
 
 namespace lift::test {
 namespace {
@@ -103,6 +105,7 @@ struct Fault {
 std::vector<Fault> Faults() {
   const Reply silence{200, "", Reply::Delivery::Never};
   const Reply cut{200, "[]", Reply::Delivery::CutOff};
+  const Reply drip{200, "", Reply::Delivery::Drip};
   const std::string echo = std::string("<b>") + LmsSession::kPassword + " " + kAnna;
   const std::string login = "Could not validate credentials";
   const std::string scores = "Could not retrieve your data";
@@ -113,12 +116,14 @@ std::vector<Fault> Faults() {
       {"LoginRedirect", Endpoint::Ping, {307}, login},
       {"LoginSilence", Endpoint::Ping, silence, login},
       {"LoginCutOff", Endpoint::Ping, cut, login},
+      {"LoginDrip", Endpoint::Ping, drip, login},
       {"Scores400", Endpoint::LatestResults, {400}, "You are not assigned to this course"},
       {"Scores401", Endpoint::LatestResults, {401}, "401 Unauthorized"},
       {"Scores500", Endpoint::LatestResults, {500, "[]"}, scores},
       {"ScoresRedirect", Endpoint::LatestResults, {302}, scores},
       {"ScoresSilence", Endpoint::LatestResults, silence, scores},
       {"ScoresCutOff", Endpoint::LatestResults, cut, scores},
+      {"ScoresDrip", Endpoint::LatestResults, drip, scores},
       {"ScoresEmpty", Endpoint::LatestResults, {200, ""}, scores},
       {"ScoresNull", Endpoint::LatestResults, {200, "null"}, scores},
       {"ScoresHtml", Endpoint::LatestResults, {200, "<html>" + echo}, scores},
@@ -133,10 +138,20 @@ std::vector<Fault> Faults() {
       {"UploadRedirect", Endpoint::Result, {307}, upload + "307"},
       {"UploadSilence", Endpoint::Result, silence, upload + "0"},
       {"UploadCutOff", Endpoint::Result, cut, upload + "0"},
+      {"UploadDrip", Endpoint::Result, drip, upload + "0"},
   };
 }
 
 class LmsFault : public testing::TestWithParam<Fault> {};
+
+/// Lets real time pass, with the clock standing still, until the server has dripped two more
+/// bytes into the request under way.
+void AwaitDrops(const TestLms& lms) {
+  const std::size_t enough = lms.Dripped() + 2;
+  while (lms.Dripped() < enough && TheEngine().IsWaitingForOutsideWork()) {
+    Stepper::AwaitOutsideWork(0.05);
+  }
+}
 
 TEST_P(LmsFault, EndsOnTheErrorScreenWhichLeadsOn) {
   const Fault& fault = GetParam();
@@ -154,8 +169,17 @@ TEST_P(LmsFault, EndsOnTheErrorScreenWhichLeadsOn) {
   }
   for (std::size_t sent = earlierRequests + 1; sent <= earlierRequests + attempts; ++sent) {
     ASSERT_TRUE(device.RunUntil([&] { return session.lms.Requests().size() >= sent; }));
-    if (fault.reply.delivery != Reply::Delivery::Never) continue;
-    device.FastForward(29);
+    if (fault.reply.delivery == Reply::Delivery::Never) {
+      device.FastForward(29);
+    } else if (fault.reply.delivery == Reply::Delivery::Drip) {
+      // Every byte puts off the time-out, but not the end of the request's minute.
+      for (int third = 0; third < 3; ++third) {
+        AwaitDrops(session.lms);
+        device.FastForward(19.5);
+      }
+    } else {
+      continue;
+    }
     EXPECT_TRUE(TheEngine().IsWaitingForOutsideWork()) << "gave up early";
     device.FastForward(2);
   }
@@ -216,6 +240,45 @@ TEST(LmsUpload, KeepsTheEndScreenWaitingUntilOverlappingOnesAreThrough) {
   EXPECT_TRUE(device.IsShown("loadingdata"));
   ASSERT_TRUE(device.RunUntil([&] { return !device.IsShown("loadingdata"); }));
   EXPECT_THAT(session.lms.Uploads(), ElementsAre(Upload{"anna", 44, 3}, Upload{"anna", 43, 3}));
+}
+
+TEST(LmsUpload, ThatFailsKeepsItsErrorBackUntilTheNextTestIsLeft) {
+  LmsSession session;
+  Device& device = session.device;
+  session.assets.Write("scenes/sim_inspection_kestor.json", R"({"include": "module"})");
+  session.OpenMenu("anna");
+  session.lms.Play(Endpoint::Result, std::vector(3, Reply{200, "", Reply::Delivery::Never}));
+  const std::size_t earlierRequests = session.lms.Requests().size();
+  Global::Instance().updateScore(1, 41, kScorePassed);
+  SceneLoader::Instance().StartScene(42);
+  device.Reach("StartModule");
+  SceneLoader::Instance().SwitchScene();
+  device.Reach("sim_inspection_kestor");
+  TestWindow& test = *TestWindow::Instance();
+  test.StartTest("kestor_inspection_test");
+
+  // The first result's three attempts all time out while the trainee answers.
+  for (std::size_t sent = earlierRequests + 1; sent <= earlierRequests + 3; ++sent) {
+    ASSERT_TRUE(device.RunUntil([&] { return session.lms.Requests().size() >= sent; }));
+    device.FastForward(31);
+  }
+  ASSERT_TRUE(device.RunUntil([] { return Global::Instance().GetScore(41) == kNoScore; }));
+  while (test.CorrectAnswer() > 0) {
+    ASSERT_EQ(TheEngine().SceneName(), "sim_inspection_kestor");
+    device.Tap("TestWindow/ToggleButton" + std::to_string(test.CorrectAnswer()));
+    device.Tap("TestWindow/NextButton");
+  }
+  ASSERT_TRUE(device.RunUntil([&] { return !session.lms.Uploads().empty(); }));
+  EXPECT_THAT(session.lms.Uploads(), ElementsAre(Upload{"anna", 42, 3}));
+  EXPECT_THAT(device.TextOf("ResultView"), HasSubstr("green>100%"));
+  EXPECT_EQ(TheEngine().SceneName(), "sim_inspection_kestor");
+
+  device.Tap("TestWindow/NextButton");
+  device.Reach("ErrorScene");
+  EXPECT_THAT(device.TextOf("ErrorText"), EndsWith("Status Code: 0"));
+  EXPECT_EQ(Global::Instance().GetScore(42), kScorePassed);
+  device.Tap("ContinueButton");
+  device.Reach("MainMenu");
 }
 
 /// Anna has logged out while the first attempt to send her last result has just failed.

@@ -66,6 +66,7 @@ class TestLms::Server {
   std::map<Endpoint, std::deque<Reply>> scripted;
   std::vector<Request> requests;
   std::vector<Upload> uploads;
+  std::size_t dripped = 0;
 
  private:
   void Route(const std::string& pattern, Endpoint endpoint) {
@@ -113,10 +114,24 @@ class TestLms::Server {
     return QJsonDocument(lessons).toJson().toStdString();
   }
 
-  void Send(const Reply& reply, httplib::Response& response) const {
+  void Send(const Reply& reply, httplib::Response& response) {
     response.status = reply.status;
     if (reply.status / 100 == 3) response.set_header("Location", url + "elsewhere");
     if (reply.status == 401) response.set_header("WWW-Authenticate", "Basic realm=\"LMS\"");
+    if (reply.delivery == Reply::Delivery::Drip) {
+      response.set_chunked_content_provider(
+          "application/octet-stream", [this](size_t, httplib::DataSink& sink) {
+            std::unique_lock lock(mutex);
+            if (closed_.wait_for(lock, std::chrono::milliseconds(100),
+                                 [this] { return closing_; })) {
+              return false;
+            }
+            ++dripped;
+            lock.unlock();
+            return sink.write("x", 1);
+          });
+      return;
+    }
     if (reply.delivery != Reply::Delivery::CutOff) {
       response.set_content(reply.body, "application/octet-stream");
       return;
@@ -161,6 +176,11 @@ std::vector<TestLms::Request> TestLms::Requests() const {
 std::vector<TestLms::Upload> TestLms::Uploads() const {
   const std::lock_guard lock(server_->mutex);
   return server_->uploads;
+}
+
+std::size_t TestLms::Dripped() const {
+  const std::lock_guard lock(server_->mutex);
+  return server_->dripped;
 }
 
 }  // namespace lift::test

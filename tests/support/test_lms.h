@@ -17,7 +17,9 @@ class TestLms {
   using Scores = std::map<int, int>;
 
   struct Reply {
-    enum class Delivery { Whole, Never, CutOff };
+    /// Never: no byte until the server closes. Drip: one byte of the body every tenth of a
+    /// second, for ever.
+    enum class Delivery { Whole, Never, CutOff, Drip };
 
     /// A redirect leads to a page of this server that would answer 200.
     int status = 200;
@@ -52,6 +54,8 @@ class TestLms {
   std::vector<Request> Requests() const;
   /// The results that were accepted, in order.
   std::vector<Upload> Uploads() const;
+  /// How many bytes were dripped so far.
+  std::size_t Dripped() const;
 
  private:
   class Server;
