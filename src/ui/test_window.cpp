@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/developer_chord.h"
+#include "core/error.h"
 #include "core/global.h"
 #include "core/scene_loader.h"
 #include "core/text_util.h"
@@ -66,6 +67,7 @@ void TestWindow::StartTest(const std::string& fileName) {
     return;
   }
   phase_ = Phase::Asking;
+  errorHold_ = Error::Instance().Hold();
   NewQuestion();
 }
 
@@ -150,6 +152,7 @@ void TestWindow::Leave() {
   const bool leadsOn = LeadsOn();
   // The next scene may take a while to load, and a second press would skip a module.
   phase_ = Phase::Idle;
+  errorHold_.reset();
   if (leadsOn) {
     SceneLoader::Instance().NextScene();
   } else if (Global::Instance().IsDemo) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -47,6 +48,9 @@ class TestWindow : public ExpandableItem {
   void Leave();
 
   std::optional<unsigned> seed_;
+  /// Keeps a failed upload's error screen back from the first question until the trainee leaves
+  /// the result, whose upload has begun by then.
+  std::shared_ptr<void> errorHold_;
   std::optional<Questions> questions_;
   Phase phase_ = Phase::Idle;
   int numberOfQuestions_ = 0;
