@@ -13,6 +13,9 @@
 namespace lift {
 namespace {
 
+/// A settings file is a few hundred bytes; anything much larger is a mistake.
+constexpr std::size_t kLargestFile = 1 << 20;
+
 std::string ReadText(const QJsonValue& value, const std::string& key) {
   if (!value.isString()) throw ContentError('"' + key + "\" must be a string");
   return value.toString().toStdString();
@@ -74,7 +77,8 @@ Settings& Settings::Current() {
 
 void Settings::Override(const std::string& path) {
   QJsonParseError syntax;
-  const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(ReadFile(path)), &syntax);
+  const auto document =
+      QJsonDocument::fromJson(QByteArray::fromStdString(ReadFile(path, kLargestFile)), &syntax);
   try {
     if (document.isNull()) throw ContentError("not JSON: " + syntax.errorString().toStdString());
     if (!document.isObject()) throw ContentError("the settings must be a JSON object");

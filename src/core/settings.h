@@ -21,7 +21,8 @@ struct Settings {
   static Settings& Current();
 
   /// Takes over the keys that the JSON file at `path` holds. Throws a `ContentError` when the file
-  /// is unreadable, ill-typed or names an LMS to which credentials cannot be sent safely.
+  /// is unreadable, over 1 MiB, ill-typed or names an LMS to which credentials cannot be sent
+  /// safely.
   void Override(const std::string& path);
 
   /// Ends in "/".

@@ -71,12 +71,17 @@ std::optional<Vec2> Assets::PictureSize(const std::string& name) const {
   return Vec2(size.width(), size.height());
 }
 
-std::string ReadFile(const std::string& path) {
+std::string ReadFile(const std::string& path, std::size_t limit) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) {
     throw ContentError(path + ": " + file.errorString().toStdString());
   }
-  return file.readAll().toStdString();
+  if (limit == std::string::npos) return file.readAll().toStdString();
+  const QByteArray bytes = file.read(static_cast<qint64>(limit) + 1);
+  if (static_cast<std::size_t>(bytes.size()) > limit) {
+    throw ContentError(path + ": longer than " + std::to_string(limit) + " bytes");
+  }
+  return bytes.toStdString();
 }
 
 }  // namespace lift

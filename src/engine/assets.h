@@ -31,7 +31,8 @@ class Assets {
   std::vector<std::string> roots_;
 };
 
-/// The bytes of a file. Throws a `ContentError` when it cannot be read.
-std::string ReadFile(const std::string& path);
+/// The bytes of a file. Throws a `ContentError` when it cannot be read, or when it holds more than
+/// `limit` bytes; a device that never ends is read no further than that.
+std::string ReadFile(const std::string& path, std::size_t limit = std::string::npos);
 
 }  // namespace lift

@@ -48,6 +48,7 @@ TEST(CommandLine, NamesABadArgumentInOneLine) {
   ExpectRefusal({"--fast"}, "fast");
   ExpectRefusal({"--settings"}, "--settings");
   ExpectRefusal({"--settings", "absent.json"}, "absent.json");
+  ExpectRefusal({"--settings", "/dev/zero"}, "/dev/zero: longer than 1048576 bytes");
 }
 
 TEST(CommandLine, NamesABadSettingInOneLine) {
@@ -67,6 +68,10 @@ TEST(CommandLine, NamesABadSettingInOneLine) {
   for (const auto& [json, problem] : cases) {
     ExpectRefusal({"--settings", QString::fromStdString(folder.Write("s.json", json))}, problem);
   }
+  // Valid JSON all the same, and still refused.
+  const std::string padded = "{}" + std::string((1 << 20) - 1, ' ');
+  ExpectRefusal({"--settings", QString::fromStdString(folder.Write("s.json", padded))},
+                "s.json: longer than 1048576 bytes");
 }
 
 TEST(Settings, AFileOverridesTheShippedOnesKeyByKey) {
