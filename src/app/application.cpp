@@ -119,6 +119,7 @@ void Application::ShowOverlay() {
   item->setProperty("label", QString::fromStdString(overlay.label));
   item->setProperty("labelHeight", overlay.labelHeight);
   item->setProperty("labelColor", QColor::fromRgbF(color.r, color.g, color.b, color.a));
+  item->setProperty("notice", QString::fromStdString(overlay.notice));
 }
 
 }  // namespace lift

@@ -7,9 +7,16 @@
 #include "core/lms/data_manager.h"
 #include "core/scene_loader.h"
 #include "core/settings.h"
+#include "core/text_util.h"
 #include "engine/instance.h"
 
 namespace lift {
+namespace {
+
+/// Long enough to read two sentences twice.
+constexpr double kNoticeSeconds = 15;
+
+}  // namespace
 
 Global& Global::Instance() { return FindOrCreateInstance<Global>("Global"); }
 
@@ -41,7 +48,20 @@ void Global::updateScore(int cat, int id, double score) {
 }
 
 void Global::UpdateModuleStatus(int status) {
-  if (!IsDemo) TheEngine().store.SetInt(ModuleStatusKey(), status);
+  if (IsDemo) return;
+  Store& store = TheEngine().store;
+  store.SetInt(ModuleStatusKey(), status);
+  if (!store.IsKept() && !toldProgressNotKept_) {
+    toldProgressNotKept_ = true;
+    StartRoutine(ShowNotice(Localised("progress_not_kept")));
+  }
+}
+
+Routine Global::ShowNotice(std::string text) {
+  Overlay& overlay = TheEngine().overlay;
+  overlay.notice = std::move(text);
+  co_await Seconds(kNoticeSeconds);
+  overlay.notice.clear();
 }
 
 int Global::GetModuleStatus() const {

@@ -36,7 +36,7 @@ class Global : public Component {
   void updateScore(int cat, int id, double score);
 
   /// The status of the current module and user, kept on the device. Demo mode neither stores nor
-  /// reads it.
+  /// reads it. The first time that the device cannot keep it, the trainee is told so, once.
   void UpdateModuleStatus(int status);
   int GetModuleStatus() const;
 
@@ -90,10 +90,12 @@ class Global : public Component {
   void Awake() override;
   void Start() override;
   std::string ModuleStatusKey() const;
+  Routine ShowNotice(std::string text);
 
   int loginSerial_ = 0;
   int runningUploads_ = 0;
   bool anUploadFailed_ = false;
+  bool toldProgressNotKept_ = false;
 };
 
 }  // namespace lift

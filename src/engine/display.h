@@ -34,6 +34,9 @@ struct Overlay {
   int labelHeight = 0;
   Color labelColor;
 
+  /// A message at the foot of the screen, which outlives the scene until it is cleared.
+  std::string notice;
+
   bool operator==(const Overlay&) const = default;
 };
 

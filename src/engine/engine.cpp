@@ -97,7 +97,7 @@ void Engine::UnloadScene() {
   std::erase_if(objects_, [](const auto& object) { return !object->kept_; });
   for (const auto& object : objects_) object->element = {};
   canvas_ = {};
-  overlay = {};
+  overlay = {.notice = std::move(overlay.notice)};
 }
 
 void Engine::PlaceTemplate(const std::string& name) {

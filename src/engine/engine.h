@@ -73,7 +73,7 @@ class Engine {
   Input input;
   ScriptRegistry scripts;
   Screen screen;
-  /// Cleared with every scene.
+  /// Cleared with every scene, but for its notice.
   Overlay overlay;
   /// Without one, scenes have no interface.
   InterfaceHost* interfaceHost = nullptr;

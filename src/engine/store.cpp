@@ -59,7 +59,7 @@ void Store::SetAside() const {
              (moved ? " and were set aside as " + aside.toStdString() : ""));
 }
 
-void Store::Write() const {
+void Store::Write() {
   if (path_.empty()) return;
   QJsonObject object;
   for (const auto& [key, value] : values_) {
@@ -71,6 +71,7 @@ void Store::Write() const {
     file.write(QJsonDocument(object).toJson());
     if (file.commit()) return;
   }
+  kept_ = false;
   Log::Error("Could not write " + path_ + ": " + file.errorString().toStdString());
 }
 

@@ -16,13 +16,16 @@ class Store {
   int GetInt(const std::string& key) const;
   void SetInt(const std::string& key, int value);
   void DeleteAll();
+  /// False once a change could not be written; the values are still kept in memory.
+  bool IsKept() const { return kept_; }
 
  private:
   bool Read();
   void SetAside() const;
-  void Write() const;
+  void Write();
 
   std::string path_;
+  bool kept_ = true;
   std::map<std::string, int> values_;
 };
 

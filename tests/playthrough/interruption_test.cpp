@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <QEventLoop>
+#include <QQuickItem>
 #include <QQuickView>
 #include <filesystem>
 
 #include "app/frame_loop.h"
+#include "core/text_util.h"
 #include "engine/camera.h"
 #include "playthrough/entrance.h"
 #include "playthrough/trainee.h"
@@ -15,7 +17,10 @@
 namespace lift::test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
 using Upload = TestLms::Upload;
 
 /// Anna is logged in at the LMS and has just opened the Kestor's inspection.
@@ -89,6 +94,34 @@ TEST_F(Interruptions, AResultStillArrivesWhenTheModuleIsLeftDuringItsUpload) {
   ASSERT_THAT(lms.Uploads(), ElementsAre());
   ASSERT_TRUE(device->RunUntil([&] { return !lms.Uploads().empty(); }));
   EXPECT_THAT(lms.Uploads(), ElementsAre(Upload{"anna", 42, 3}));
+}
+
+TEST_F(Interruptions, AStoreThatCannotBeWrittenIsToldOnceAndTheTraineeGoesOn) {
+  folder.Write("blocked", "");  // A file stands where the data folder would be made.
+  Launch("blocked/values.json");
+  const auto notice = [&] {
+    const auto* text =
+        device->application.Window().rootObject()->findChild<QQuickItem*>("NoticeText");
+    return text && text->isVisible() ? text->property("text").toString().toStdString() : "";
+  };
+
+  Anna().FinishExercise();
+  ASSERT_TRUE(IsTestOffered());
+  EXPECT_EQ(notice(), Localised("progress_not_kept"));
+  device->SaveScreenshotIfAsked("progress_not_kept");
+  device->RunFor(16);
+  EXPECT_EQ(notice(), "");
+  device->Tap("TakeTestWindow/RedoButton");
+  Anna().FinishExercise();
+  ASSERT_TRUE(IsTestOffered());
+  EXPECT_EQ(notice(), "");
+  Anna().TakeTest();
+  ASSERT_TRUE(device->RunUntil([&] { return !lms.Uploads().empty(); }));
+  EXPECT_THAT(lms.Uploads(), ElementsAre(Upload{"anna", 42, 3}));
+
+  EXPECT_THAT(device->log.errors, Each(HasSubstr("Could not write")));
+  EXPECT_THAT(device->log.errors, SizeIs(3));
+  device->log.errors.clear();
 }
 
 TEST_F(Interruptions, LeavingInMidFlightBreaksNothing) {

@@ -35,5 +35,6 @@ Item {
     Overlay {
         objectName: "Overlay"
         anchors.fill: parent
+        canvasScale: root.canvasScale
     }
 }

@@ -1,10 +1,12 @@
 import QtQuick
 import "theme"
 
-// The black-out and the frame-rate line, in window pixels. Takes no input.
+// The black-out, the notice and the frame-rate line, in window pixels. Takes no input.
 Item {
     id: overlay
 
+    property real canvasScale: 1
+    property string notice
     property string coverPicture
     property real coverAlpha: 0
     property string label
@@ -18,6 +20,16 @@ Item {
         sprite: overlay.coverPicture
         fillMode: Image.Stretch
         opacity: overlay.coverAlpha
+    }
+    Notice {
+        objectName: "Notice"
+        text: overlay.notice
+        visible: text !== ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: (Theme.touchSize + 2 * Theme.margin) * overlay.canvasScale
+        scale: overlay.canvasScale
+        transformOrigin: Item.Bottom
     }
     Text {
         text: overlay.label
