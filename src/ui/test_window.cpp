@@ -22,7 +22,8 @@ std::string ResultText(int percentage, bool passed,
   std::string text = "<b>" + Localised("results_headline") + " </b>\n\n";
   text += Localised("percentage_correct1") + " " + Localised("percentage_correct3");
   text += passed ? " <b><color=green>" : " <b><color=red>";
-  text += std::to_string(percentage) + "%</color></b> " + Localised("percentage_correct2");
+  text += std::to_string(percentage) + Localised("percent_sign") + "</color></b> " +
+          Localised("percentage_correct2");
   if (!wrongQuestions.empty()) text += "\n\n" + Localised("wrong_questions") + " \n";
   for (const std::string& question : wrongQuestions) text += "\n\n" + question + "\n";
   return text;
