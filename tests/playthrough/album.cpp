@@ -1,5 +1,7 @@
 #include "playthrough/album.h"
 
+#include <QPainter>
+#include <QQuickView>
 #include <filesystem>
 
 #include "engine/animation.h"
@@ -9,6 +11,7 @@
 #include "scenarios/scenario.h"
 #include "scene/anim/actor_players.h"
 #include "scene/zoom_on_click.h"
+#include "support/screen.h"
 
 namespace lift::test {
 namespace {
@@ -21,7 +24,8 @@ const Animation* MixerOf() {
 
 }  // namespace
 
-Album::Album(Device& device, std::string folder) : device_(device), folder_(std::move(folder)) {
+Album::Album(Device& device, std::string folder, bool coverHelp)
+    : device_(device), folder_(std::move(folder)), coverHelp_(coverHelp) {
   std::filesystem::create_directories(folder_);
 }
 
@@ -29,7 +33,25 @@ void Album::Shoot(const std::string& subject) {
   const auto* scenario = TheEngine().FindComponent<Scenario>();
   const std::string number = std::to_string(1000 + ++count_).substr(1);
   const std::string name = number + '-' + (scenario ? scenario->_currentState : "") + '-' + subject;
-  device_.SaveScreenshot(folder_ + '/' + ReplaceAll(name, " ", "_") + ".png");
+  const std::string path = folder_ + '/' + ReplaceAll(name, " ", "_") + ".png";
+  if (!coverHelp_) {
+    device_.SaveScreenshot(path);
+    return;
+  }
+  QImage shot = device_.application.Window().grabWindow();
+  QPainter painter(&shot);
+  for (const char* window : {"HelpWindow", "HelpImage"}) {
+    const ui::Element element = device_.Find(window);
+    if (!IsShown(element)) continue;
+    const auto corners = element.As<ui::Rectangle>().ScreenCorners();
+    painter.fillRect(QRectF(corners.min.x, corners.min.y, corners.max.x - corners.min.x,
+                            corners.max.y - corners.min.y),
+                     QColor(128, 128, 128));
+  }
+  painter.end();
+  if (!shot.save(QString::fromStdString(path), nullptr, 80)) {
+    throw std::runtime_error("Could not write " + path);
+  }
 }
 
 void Album::Watch() {

@@ -14,7 +14,8 @@ namespace lift::test {
 /// The screenshots of one module, numbered in order and named by the state that was judged last.
 class Album {
  public:
-  Album(Device& device, std::string folder);
+  /// With `coverHelp`, the help window and its picture are painted over in each shot.
+  Album(Device& device, std::string folder, bool coverHelp = false);
 
   void Shoot(const std::string& subject);
   /// Called after every frame: shoots the middle of each clip of a figure and each zoom's
@@ -28,6 +29,7 @@ class Album {
 
   Device& device_;
   std::string folder_;
+  bool coverHelp_;
   int count_ = 0;
   std::set<const ClipState*> shotClips_;
   Vec3 cameraPosition_{0};

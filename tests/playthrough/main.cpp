@@ -31,6 +31,7 @@ Plan ReadCommandLine(int argc, char** argv) {
                      {"fps", "Frames a second on the stepped clock", "N", "60"},
                      {"size", "The window's size", "WxH", "1280x720"},
                      {"shots", "Draw the scene and save screenshots there", "DIR"},
+                     {"cover-help", "Paint over the help window in the screenshots"},
                      {"mistakes", "Play carelessly", "SEED"}});
   parser.process(application);
 
@@ -41,6 +42,7 @@ Plan ReadCommandLine(int argc, char** argv) {
       parser.value("language").toStdString(),          parser.value("fps").toFloat(),
       {size.value(0).toInt(), size.value(1).toInt()},  {parser.value("shots").toStdString(), {}}};
   if (parser.isSet("mistakes")) plan.habits.mistakes = parser.value("mistakes").toUInt();
+  plan.habits.coverHelp = parser.isSet("cover-help");
   if (plan.course) plan.module = FindModule(*plan.course, names.value(1).toStdString());
   if (names.size() != 2 || !plan.module || plan.fps < 4 || plan.size.x < 1 || plan.size.y < 1) {
     parser.showHelp(2);

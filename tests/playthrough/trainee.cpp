@@ -26,7 +26,7 @@ Trainee::Trainee(Device& device, Route route, const Habits& habits)
   if (!TheEngine().FindComponent<Scenario>()) {
     throw std::runtime_error("The scene " + TheEngine().SceneName() + " holds no module");
   }
-  if (!habits.shotsFolder.empty()) album_.emplace(device, habits.shotsFolder);
+  if (!habits.shotsFolder.empty()) album_.emplace(device, habits.shotsFolder, habits.coverHelp);
   if (habits.mistakes) mischief_.emplace(device, *habits.mistakes);
   TestWindow::Instance()->SetSeed(habits.mistakes.value_or(0));
   device_.afterFrame = [this] {

@@ -18,6 +18,9 @@ class Trainee {
   struct Habits {
     /// Where to save screenshots; empty for none.
     std::string shotsFolder;
+    /// Whether the screenshots paint over the help window and its picture, so that a reader can
+    /// be asked what the picture alone tells.
+    bool coverHelp = false;
     /// When set, the trainee is careless, and need not pass the test.
     std::optional<unsigned> mistakes;
   };
