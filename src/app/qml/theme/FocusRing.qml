@@ -3,9 +3,9 @@ import QtQuick
 // Marks the control that has the keyboard focus, just outside its edge.
 Rectangle {
     anchors.fill: parent
-    anchors.margins: -5
-    radius: Theme.radius + 4
+    anchors.margins: -6
+    radius: Theme.radius + 6
     color: "transparent"
     border.color: Theme.accent
-    border.width: 3
+    border.width: 4
 }

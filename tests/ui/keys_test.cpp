@@ -1,0 +1,68 @@
+#include <QtCore/qnamespace.h>
+
+#include "ui/click_icon.h"
+#include "ui/hud_fixture.h"
+#include "ui/info_v.h"
+#include "ui/message_window.h"
+#include "ui/take_test_window.h"
+
+namespace lift::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Keys : public HudTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  Keys() { device.Resize(GetParam()); }
+
+  /// Tabs to the button and keeps a picture of its ring.
+  void Focus(const std::string& path, bool backwards = false) {
+    ASSERT_TRUE(device.TabTo(path, backwards));
+    const Vec2 size = GetParam();
+    device.SaveScreenshotIfAsked("keys-" + path.substr(path.rfind('/') + 1) + "-" +
+                                 std::to_string(int(size.x)));
+  }
+};
+
+TEST_P(Keys, TabAndShiftTabReachTheOpenWindowsAndSpaceOrReturnPressTheirButtons) {
+  InfoV::Instance().AddText({"start"}, "Welcome", 0, "Begun");
+  InfoV::Instance().UpdateComponents(true, "start");
+  Focus("InfoWindow/Button");
+  device.PressKeys({Qt::Key_Escape});
+  EXPECT_TRUE(device.CanTap("InfoWindow/Button")) << "Escape is only for a window that closes";
+  device.PressKeys({Qt::Key_Return});
+  EXPECT_THAT(Sent(), ElementsAre("held Begun"));
+
+  ClickIcon& popup = *ClickIcon::Instance();
+  popup.AddClickHUD({"ladder"}, {"square", "wide", "square"}, {"Up", "Down", "Hook"}, 2);
+  popup.UpdateClickIconHUD("ladder");
+  Focus("ClickIcon/Selected3");
+  Focus("ClickIcon/Selected2", true);
+  device.PressKeys({Qt::Key_Space});
+  EXPECT_THAT(Sent(), ElementsAre("held Begun", "Down"));
+
+  TakeTestWindow::Instance()->Show();
+  Focus("TakeTestWindow/TestButton");
+  Focus("TakeTestWindow/RedoButton", true);
+  TakeTestWindow::Instance()->Hide();
+  EXPECT_THROW((void)device.TabTo("TakeTestWindow/RedoButton"), std::runtime_error)
+      << "a closed window keeps none of the focus";
+}
+
+TEST_P(Keys, EscapeClosesTheMessageWhereverTheFocusIs) {
+  Focus("ExpandCollapse");
+  MessageWindow::Instance()->ShowText();
+  ASSERT_TRUE(device.RunUntil([&] { return device.CanTap("MessageWindow/Button"); }));
+  Focus("MessageWindow/Button");
+  Focus("GoToScene");
+  device.PressKeys({Qt::Key_Escape});
+  EXPECT_TRUE(device.RunUntil([&] { return !device.IsShown("MessageWindow"); }));
+  EXPECT_THAT(device.log.errors, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Keys, testing::Values(Vec2(1280, 720), Vec2(844, 390)),
+                         [](const auto& size) { return std::to_string(int(size.param.x)); });
+
+}  // namespace
+}  // namespace lift::test
