@@ -113,7 +113,10 @@ void Device::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 bool Device::ShowsFocus(const std::string& path) const {
   const QQuickItem* item = Find(path).Item();
-  return item && item->hasActiveFocus() && item->property("visualFocus").toBool();
+  if (!item || !item->hasActiveFocus()) return false;
+  // A text field shows the focus by its border, always.
+  const QVariant ring = item->property("visualFocus");
+  return !ring.isValid() || ring.toBool();
 }
 
 bool Device::TabTo(const std::string& path, bool backwards) {

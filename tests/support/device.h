@@ -52,7 +52,7 @@ class Device : public Stepper {
   /// Presses the button by keys alone: Escape if it closes its window, or else Tab up to it and
   /// `key`, which is Space or Return. False, as `TabTo`, if it went out of reach.
   bool PressByKeys(const std::string& path, int key = Qt::Key_Space);
-  /// The item has the keyboard focus, and its ring shows it.
+  /// The item has the keyboard focus, and a button's ring shows it.
   bool ShowsFocus(const std::string& path) const;
   /// Types ASCII text into the item that has the focus.
   void Type(const std::string& text);

@@ -1,8 +1,10 @@
 #include <QtCore/qnamespace.h>
+#include <QQuickItem>
 
 #include "ui/click_icon.h"
 #include "ui/hud_fixture.h"
 #include "ui/info_v.h"
+#include "ui/knowledge_test.h"
 #include "ui/message_window.h"
 #include "ui/take_test_window.h"
 
@@ -41,6 +43,23 @@ TEST_P(Keys, TabAndShiftTabReachTheOpenWindowsAndSpaceOrReturnPressTheirButtons)
   Focus("ClickIcon/Selected2", true);
   device.PressKeys({Qt::Key_Space});
   EXPECT_THAT(Sent(), ElementsAre("held Begun", "Down"));
+
+  KnowledgeTest::Instance()->AddQuestion({"s"}, "Which?", "A", "B", "C", "D", 4, "", 0);
+  KnowledgeTest::Instance()->UpdateQuestions("s");
+  const auto checked = [&](int answer) {
+    return device.Find("KnowledgeTest/ToggleButton" + std::to_string(answer))
+        .Item()
+        ->property("checked")
+        .toBool();
+  };
+  Focus("KnowledgeTest/ToggleButton2");
+  device.PressKeys({Qt::Key_Space});
+  Focus("KnowledgeTest/ToggleButton4");
+  device.PressKeys({Qt::Key_Return});
+  device.PressKeys({Qt::Key_Return});
+  EXPECT_FALSE(checked(2));
+  EXPECT_TRUE(checked(4)) << "Return, as a tap, leaves a chosen answer chosen";
+  KnowledgeTest::Instance()->Hide();
 
   TakeTestWindow::Instance()->Show();
   Focus("TakeTestWindow/TestButton");

@@ -16,6 +16,7 @@ Pressable {
     height: Math.max(Theme.touchSize, label.height + 10)
     checkable: true
     autoExclusive: true
+    ringOutset: -4  // the scrolling question cuts off what is outside
     onCheckedChanged: host.send(receiver, "ToggleButton", checked)
 
     Rectangle {

@@ -8,6 +8,7 @@ T.AbstractButton {
     id: control
 
     property bool closesWindow: false
+    property alias ringOutset: ring.outset
 
     // As a tap does it.
     function press() {
@@ -21,6 +22,8 @@ T.AbstractButton {
     Keys.onEnterPressed: press()
 
     FocusRing {
+        id: ring
+
         z: 1
         visible: control.visualFocus
     }
