@@ -119,6 +119,12 @@ bool Device::ShowsFocus(const std::string& path) const {
   return !ring.isValid() || ring.toBool();
 }
 
+bool Device::HoldsFocusOutOfSight() const {
+  QQuickItem* focused = application.Window().activeFocusItem();
+  return focused && focused->property("visualFocus").toBool() &&
+         !test::IsShown(ui::Element(focused));
+}
+
 bool Device::TabTo(const std::string& path, bool backwards) {
   if (!RunUntil([&] { return CanTap(path); })) {
     throw std::runtime_error(path + " is not on show in " + TheEngine().SceneName());
@@ -130,6 +136,12 @@ bool Device::TabTo(const std::string& path, bool backwards) {
     // Its window may close in the meantime, as it may under a finger on its way.
     if (!CanTap(path)) return false;
     PressKey(key, modifiers);
+    // A window that slides or fades away may hold the focus until it has gone, and no longer.
+    if (!RunUntil([&] { return !HoldsFocusOutOfSight(); }, 1)) {
+      throw std::runtime_error("Tab gives the focus to " +
+                               application.Window().activeFocusItem()->objectName().toStdString() +
+                               ", which is out of sight, in " + TheEngine().SceneName());
+    }
   }
   if (!ShowsFocus(path)) {
     throw std::runtime_error(path + " never takes the focus by Tab in " + TheEngine().SceneName());

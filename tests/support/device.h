@@ -84,6 +84,7 @@ class Device : public Stepper {
   void RunFrame(float seconds) override;
   ui::Element FindElement(const std::string& path) const;
   void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers);
+  bool HoldsFocusOutOfSight() const;
 
   int presses_ = 0;
 };
