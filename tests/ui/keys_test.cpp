@@ -1,12 +1,16 @@
 #include <QtCore/qnamespace.h>
 #include <QQuickItem>
+#include <QQuickView>
 
+#include "core/text_util.h"
+#include "support/xml_files.h"
 #include "ui/click_icon.h"
 #include "ui/hud_fixture.h"
 #include "ui/info_v.h"
 #include "ui/knowledge_test.h"
 #include "ui/message_window.h"
 #include "ui/take_test_window.h"
+#include "ui/test_window.h"
 
 namespace lift::test {
 namespace {
@@ -78,6 +82,29 @@ TEST_P(Keys, EscapeClosesTheMessageWhereverTheFocusIs) {
   device.PressKeys({Qt::Key_Escape});
   EXPECT_TRUE(device.RunUntil([&] { return !device.IsShown("MessageWindow"); }));
   EXPECT_THAT(device.log.errors, IsEmpty());
+}
+
+TEST_P(Keys, TheTestKeepsTheFocusToItself) {
+  std::string question = "<text>Which?</text><correct>1</correct>";
+  for (const std::string tag : {"answer1>", "answer2>", "answer3>", "answer4>"}) {
+    question += "<" + tag + "A</" + tag;
+  }
+  WriteQuestions(assets, InRunLanguage("pool"), std::vector(2, question));
+  TestWindow::Instance()->StartTest("pool");
+  Focus("TestWindow/ToggleButton3");
+  device.PressKeys({Qt::Key_Space});
+  Focus("TestWindow/NextButton");
+  const auto inTest = [&] {
+    for (const QQuickItem* item = device.application.Window().activeFocusItem(); item;
+         item = item->parentItem()) {
+      if (item->objectName() == "TestWindow") return true;
+    }
+    return false;
+  };
+  for (int tab = 0; tab < 8; ++tab) {
+    device.PressKeys({Qt::Key_Tab});
+    ASSERT_TRUE(inTest()) << "Tab leaves the test after " << tab << " presses";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Keys, testing::Values(Vec2(1280, 720), Vec2(844, 390)),
