@@ -80,6 +80,8 @@ Application::Application(const Options& options)
   QObject::connect(window_.get(), &QWindow::heightChanged, host_.get(), [this] { FitCanvas(); });
   FitCanvas();
   window_->show();
+  // Keys go to the active window alone, and without a window manager nothing else makes it active.
+  window_->requestActivate();
 
   if (!options.firstScene.empty()) engine_.LoadScene(options.firstScene);
 }

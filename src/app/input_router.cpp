@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTouchEvent>
 #include <map>
 
@@ -45,7 +47,16 @@ void RouteMouse(const QMouseEvent& event, QEventPoint::State state) {
   if (!repeatsTouch && !otherButton) RoutePoint(kMouseFinger, state, event.position());
 }
 
-void RouteKey(const QKeyEvent& event) {
+/// Return presses the button that has the focus, and only elsewhere means the scene's own Return.
+bool IsForFocusedButton(QObject* window, const QKeyEvent& event) {
+  const auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+  const QQuickItem* focused = quickWindow ? quickWindow->activeFocusItem() : nullptr;
+  const bool isReturn = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+  return isReturn && focused && focused->inherits("QQuickAbstractButton");
+}
+
+void RouteKey(QObject* window, const QKeyEvent& event) {
+  if (IsForFocusedButton(window, event)) return;
   static const std::map<int, Key> kKeys{{Qt::Key_Return, Key::Return}, {Qt::Key_Enter, Key::Return},
                                         {Qt::Key_H, Key::H},           {Qt::Key_V, Key::V},
                                         {Qt::Key_L, Key::L},           {Qt::Key_D, Key::D}};
@@ -60,7 +71,7 @@ void RouteKey(const QKeyEvent& event) {
 
 }  // namespace
 
-bool InputRouter::eventFilter(QObject*, QEvent* event) {
+bool InputRouter::eventFilter(QObject* window, QEvent* event) {
   switch (event->type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
@@ -78,7 +89,7 @@ bool InputRouter::eventFilter(QObject*, QEvent* event) {
       break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-      RouteKey(static_cast<QKeyEvent&>(*event));
+      RouteKey(window, static_cast<QKeyEvent&>(*event));
       break;
     case QEvent::TouchCancel:
     case QEvent::FocusOut:

@@ -100,6 +100,8 @@ Routine ExpandableItem::FadeTo(float alpha, float slide, void (ExpandableItem::*
     current = std::clamp(alpha, current - step, current + step);
     window.SetAlpha(current);
     if (slide != 0) window.SetAnchoredPosition(window.AnchoredPosition() + frameTime * slide);
+    // Arriving acts in the frame that shows it: a window that has faded out is out of reach.
+    if (current == alpha) break;
     co_await EndOfFrame();
   }
   if (arrived) (this->*arrived)();

@@ -59,7 +59,7 @@ TEST(LmsRequests, NeverReachAServerWithAnUntrustedCertificate) {
   session.SubmitLogin("anna");
   session.device.Reach("ErrorScene");
   EXPECT_THAT(session.lms.Requests(), testing::IsEmpty());
-  session.device.Tap("ContinueButton");
+  ASSERT_TRUE(session.device.PressByKeys("ContinueButton", Qt::Key_Return));
   session.device.Reach("PassCode");
 }
 

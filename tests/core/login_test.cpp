@@ -60,6 +60,24 @@ TEST(Login, WorksByKeyboardAloneAndAfterAWrongPassword) {
   device.Reach("MainMenu");
 }
 
+TEST(Login, ReturnPressesTheFocusedButtonAloneAndSendsTheFormNoMore) {
+  LmsSession session;
+  Device& device = session.device;
+  session.lms.AddTrainee("trainee", "other!", {{40, 3}});
+  session.SubmitLogin("trainee", "other");
+  ASSERT_TRUE(device.RunUntil([&] { return device.IsShown("Wrong"); }));
+  const std::size_t requests = session.lms.Requests().size();
+
+  device.PressKeys({Qt::Key_Return});
+  device.FastForward(3);
+  EXPECT_FALSE(device.IsShown("Wrong"));
+  EXPECT_EQ(session.lms.Requests().size(), requests);
+
+  ASSERT_TRUE(device.TabTo("BackButton", true));
+  device.PressKeys({Qt::Key_Return});
+  device.Reach("Language");
+}
+
 TEST(Login, KeepsNothingOfTheLoginBefore) {
   LmsSession session;
   Global& global = Global::Instance();

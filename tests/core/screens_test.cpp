@@ -31,37 +31,41 @@ std::string MenuState(const Device& device) {
   return state;
 }
 
-TEST(Screens, LeadFromTheLanguageThroughTheIntroductionToAModuleAndBackOut) {
+/// Worked by touch, and by keys alone.
+class Screens : public testing::TestWithParam<bool> {};
+
+TEST_P(Screens, LeadFromTheLanguageThroughTheIntroductionToAModuleAndBackOut) {
   LmsSession session;
   Device& device = session.device;
-  device.Tap("Language_de");
-  device.Tap("BackButton");
-  device.Tap("Language_es");
+  device.usesKeys = GetParam();
+  device.Press("Language_de");
+  device.Press("BackButton");
+  device.Press("Language_es");
   EXPECT_EQ(device.TextOf("ContinueText"), "continuar →");
-  device.Tap("BackButton");
+  device.Press("BackButton");
   device.Reach("Language");
   session.SubmitLogin("anna");
   device.Reach("sim_introduction_kestor");
 
   EXPECT_FALSE(device.CanTap("leftButton"));
   EXPECT_FALSE(device.IsShown("introImage"));
-  for (const char* button : {"rightButton", "rightButton", "leftButton"}) device.Tap(button);
+  for (const char* button : {"rightButton", "rightButton", "leftButton"}) device.Press(button);
   EXPECT_TRUE(device.IsShown("introImage"));
   for (int page = 2; Localised("intro_" + std::to_string(page)).find(' ') != std::string::npos;
        ++page) {
     ASSERT_EQ(device.TextOf("introText"), Localised("intro_" + std::to_string(page)));
     ASSERT_FALSE(Global::Instance().SendingResults);
-    device.Tap("rightButton");
+    device.Press("rightButton");
   }
   device.Reach("StartModule");
   EXPECT_EQ(device.TextOf("MainText"), Localised("comp_maintext"));
   ASSERT_TRUE(device.RunUntil([] { return !Global::Instance().SendingResults; }));
   EXPECT_THAT(session.lms.Uploads(), ElementsAre(TestLms::Upload{"anna", 40, 3}));
 
-  device.Tap("HomeButton");
+  device.Press("HomeButton");
   EXPECT_EQ(MenuState(device), "Poxxx");
-  device.Tap("Components");
-  device.Tap("ContinueButton");
+  device.Press("Components");
+  device.Press("ContinueButton");
   device.Reach("sim_components_kestor");
   Global::Instance().UpdateModuleStatus(1);
   EXPECT_EQ(TheEngine().store.GetInt("414anna"), 1);
@@ -70,12 +74,15 @@ TEST(Screens, LeadFromTheLanguageThroughTheIntroductionToAModuleAndBackOut) {
   device.Reach("EndModule");
   EXPECT_FALSE(device.IsShown("loadingdata"));
   EXPECT_EQ(TheEngine().store.GetInt("414anna"), 0);
-  device.Tap("logOutButton");
+  device.Press("logOutButton");
   device.Reach("Language");
   EXPECT_EQ(Global::Instance().UserCredentials + Global::Instance().UserName, "");
   EXPECT_EQ(Global::Instance().GetScore(40), kNoScore);
   EXPECT_THAT(device.log.warnings, IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(, Screens, testing::Values(false, true),
+                         [](const auto& keys) { return keys.param ? "ByKeys" : "ByTouch"; });
 
 TEST(Menu, OpensAModuleOnceItOrTheOneBeforeIsPassed) {
   const struct {

@@ -7,9 +7,9 @@
 namespace lift::test {
 namespace {
 
-void ReadAndTap(Device& device, const std::string& path) {
+void ReadAndPress(Device& device, const std::string& path) {
   for (const std::string& fault : FindTextFaults()) Log::Error(fault);
-  device.Tap(path);
+  device.Press(path);
 }
 
 }  // namespace
@@ -28,23 +28,23 @@ Route RouteOf(const CourseModule& module) {
 void LogIn(Device& device, const std::string& language, const std::string& user,
            const std::string& password) {
   device.Reach("Language");
-  device.Tap("Language_" + language);
+  device.Press("Language_" + language);
   device.Reach("PassCode");
   device.Type(user);
   device.PressKeys({Qt::Key_Tab});
   device.Type(password);
-  ReadAndTap(device, "ContinueButton");
+  ReadAndPress(device, "ContinueButton");
 }
 
 void OpenModule(Device& device, const CourseModule& module) {
   device.Reach("MainMenu");
-  ReadAndTap(device, module.name);
+  ReadAndPress(device, module.name);
   LeaveCard(device, module);
 }
 
 void LeaveCard(Device& device, const CourseModule& module) {
   device.Reach("StartModule");
-  ReadAndTap(device, "ContinueButton");
+  ReadAndPress(device, "ContinueButton");
   device.Reach(module.sceneName);
 }
 

@@ -18,6 +18,7 @@ struct Plan {
   float fps;
   Vec2 size;
   Trainee::Habits habits;
+  bool keys = false;
 };
 
 Plan ReadCommandLine(int argc, char** argv) {
@@ -32,7 +33,8 @@ Plan ReadCommandLine(int argc, char** argv) {
                      {"size", "The window's size", "WxH", "1280x720"},
                      {"shots", "Draw the scene and save screenshots there", "DIR"},
                      {"cover-help", "Paint over the help window in the screenshots"},
-                     {"mistakes", "Play carelessly", "SEED"}});
+                     {"mistakes", "Play carelessly", "SEED"},
+                     {"keys", "Work every button by keys alone"}});
   parser.process(application);
 
   const QStringList names = parser.positionalArguments();
@@ -41,6 +43,7 @@ Plan ReadCommandLine(int argc, char** argv) {
       CourseSetup::Find(names.value(0).toStdString()), nullptr,
       parser.value("language").toStdString(),          parser.value("fps").toFloat(),
       {size.value(0).toInt(), size.value(1).toInt()},  {parser.value("shots").toStdString(), {}}};
+  plan.keys = parser.isSet("keys");
   if (parser.isSet("mistakes")) plan.habits.mistakes = parser.value("mistakes").toUInt();
   plan.habits.coverHelp = parser.isSet("cover-help");
   if (plan.course) plan.module = FindModule(*plan.course, names.value(1).toStdString());
@@ -58,6 +61,7 @@ std::set<std::string> Play(const Plan& plan) {
   device.log.echo = true;
   device.frameTime = 1 / plan.fps;
   device.DrawOnlyScreenshots();
+  device.usesKeys = plan.keys;
 
   std::optional<Trainee> trainee;
   std::set<std::string> faults;

@@ -57,7 +57,7 @@ std::optional<Vec2> Trainee::Aim(const SceneObject& object, bool hinted) {
   // A door may still be opening, or a picture fading.
   constexpr int kLooks = 8;
   for (int look = 1;; ++look) {
-    if (hinted) device_.Tap("HintButton");
+    if (hinted) device_.Press("HintButton");
     device_.RunFor(0.4);
     if (!IsTouchable(&object)) return std::nullopt;
     const auto spot = FindSpot(object);

@@ -54,7 +54,7 @@ bool Trainee::Press(const std::string& window, const std::string& button) {
     (void)device_.RunUntil(IsPulseBright, 2.5);
   }
   Study(window);
-  device_.Tap(path);
+  device_.Press(path);
   return true;
 }
 
@@ -63,7 +63,7 @@ bool Trainee::AnswerQuestion(const std::string& window, int answer) {
   if (mischief_ && mischief_->OneIn(3)) answer = 1 + mischief_->Below(4);
   const std::string box = "ToggleButton" + std::to_string(answer);
   if (!device_.CanTap(window + '/' + box)) return Press(window, box);
-  device_.Tap(window + '/' + box);
+  device_.Press(window + '/' + box);
   return true;
 }
 
@@ -82,7 +82,7 @@ bool Trainee::WorkPopup() {
     throw std::runtime_error("The popup does not offer the choice for " + DueName());
   } else if (move->hinted) {
     const std::string mark = "ClickIcon/HighLight" + std::to_string(slot + 1);
-    device_.Tap("HintButton");
+    device_.Press("HintButton");
     if (!device_.RunUntil([&] { return device_.IsShown(mark); }, 3)) {
       faults_.insert("the hint does not mark the choice for " + DueName());
     }

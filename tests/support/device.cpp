@@ -4,6 +4,7 @@
 #include <QQuickView>
 #include <QTest>
 #include <stdexcept>
+#include <utility>
 
 namespace lift::test {
 namespace {
@@ -35,7 +36,6 @@ Application::Options OptionsFor(const std::string& course) {
 }
 
 Device::Device(const Application::Options& options) : application(options) {
-  application.Window().requestActivate();
   if (!QTest::qWaitForWindowExposed(&application.Window())) {
     throw std::runtime_error("The window did not open");
   }
@@ -78,6 +78,11 @@ void Device::Tap(const std::string& path) {
   TapAt(CentreOf(Find(path)));
 }
 
+void Device::Press(const std::string& path) {
+  if (!usesKeys) return Tap(path);
+  (void)PressByKeys(path, presses_++ % 2 ? Qt::Key_Return : Qt::Key_Space);
+}
+
 void Device::TapAt(const std::vector<Vec2>& points) {
   for (const auto change :
        {&QTest::QTouchEventSequence::press, &QTest::QTouchEventSequence::release}) {
@@ -97,6 +102,62 @@ void Device::Drag(const std::vector<Vec2>& points) {
   }
   Touches(application.Window()).release(0, ToPoint(points.back()));
   Step();
+}
+
+void Device::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyPress(&application.Window(), key, modifiers);
+  Step();
+  QTest::keyRelease(&application.Window(), key, modifiers);
+  Step();
+}
+
+bool Device::ShowsFocus(const std::string& path) const {
+  const QQuickItem* item = Find(path).Item();
+  if (!item || !item->hasActiveFocus()) return false;
+  // A text field shows the focus by its border, always.
+  const QVariant ring = item->property("visualFocus");
+  return !ring.isValid() || ring.toBool();
+}
+
+bool Device::HoldsFocusOutOfSight() const {
+  QQuickItem* focused = application.Window().activeFocusItem();
+  return focused && focused->property("visualFocus").toBool() &&
+         !test::IsShown(ui::Element(focused));
+}
+
+bool Device::TabTo(const std::string& path, bool backwards) {
+  if (!RunUntil([&] { return CanTap(path); })) {
+    throw std::runtime_error(path + " is not on show in " + TheEngine().SceneName());
+  }
+  // Qt turns Shift+Tab into Backtab, as a keyboard sends it.
+  const auto [key, modifiers] = backwards ? std::pair(Qt::Key_Backtab, Qt::ShiftModifier)
+                                          : std::pair(Qt::Key_Tab, Qt::NoModifier);
+  for (int presses = 0; presses < 40 && !ShowsFocus(path); ++presses) {
+    // Its window may close in the meantime, as it may under a finger on its way.
+    if (!CanTap(path)) return false;
+    PressKey(key, modifiers);
+    // A window that slides or fades away may hold the focus until it has gone, and no longer.
+    if (!RunUntil([&] { return !HoldsFocusOutOfSight(); }, 1)) {
+      throw std::runtime_error("Tab gives the focus to " +
+                               application.Window().activeFocusItem()->objectName().toStdString() +
+                               ", which is out of sight, in " + TheEngine().SceneName());
+    }
+  }
+  if (!ShowsFocus(path)) {
+    throw std::runtime_error(path + " never takes the focus by Tab in " + TheEngine().SceneName());
+  }
+  return true;
+}
+
+bool Device::PressByKeys(const std::string& path, int key) {
+  if (RunUntil([&] { return CanTap(path); }) &&
+      Find(path).Item()->property("closesWindow").toBool()) {
+    PressKeys({Qt::Key_Escape});
+    return true;
+  }
+  if (!TabTo(path)) return false;
+  PressKeys({key});
+  return true;
 }
 
 void Device::PressKeys(std::initializer_list<int> keys) {

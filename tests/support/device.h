@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/qnamespace.h>
 #include <chrono>
 #include <functional>
 #include <initializer_list>
@@ -36,6 +37,8 @@ class Device : public Stepper {
 
   /// Waits until the item can be tapped and taps its centre. Throws when it never can.
   void Tap(const std::string& path);
+  /// Taps the button, or presses it by keys when `usesKeys`, with Space and Return in turn.
+  void Press(const std::string& path);
   /// Puts a finger down on each point for one frame, and runs one more frame.
   void TapAt(const std::vector<Vec2>& points);
   void TapAt(Vec2 point) { TapAt(std::vector{point}); }
@@ -43,6 +46,14 @@ class Device : public Stepper {
   void Drag(const std::vector<Vec2>& points);
   /// Holds all these `Qt::Key`s, pressed in order, for one frame.
   void PressKeys(std::initializer_list<int> keys);
+  /// Moves the focus with Tab, or with Shift+Tab, until the item has it; false if it goes out of
+  /// reach first. Throws when it is not on show, or never takes the focus.
+  bool TabTo(const std::string& path, bool backwards = false);
+  /// Presses the button by keys alone: Escape if it closes its window, or else Tab up to it and
+  /// `key`, which is Space or Return. False, as `TabTo`, if it went out of reach.
+  bool PressByKeys(const std::string& path, int key = Qt::Key_Space);
+  /// The item has the keyboard focus, and a button's ring shows it.
+  bool ShowsFocus(const std::string& path) const;
   /// Types ASCII text into the item that has the focus.
   void Type(const std::string& text);
   void Resize(Vec2 size);
@@ -60,6 +71,8 @@ class Device : public Stepper {
   /// Draws one frame now, all the same.
   void Draw();
 
+  /// How `Press` works a button.
+  bool usesKeys = false;
   /// Called after every frame of the program.
   std::function<void()> afterFrame;
   /// How long the program took for its last frame, drawing aside.
@@ -70,6 +83,10 @@ class Device : public Stepper {
  private:
   void RunFrame(float seconds) override;
   ui::Element FindElement(const std::string& path) const;
+  void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers);
+  bool HoldsFocusOutOfSight() const;
+
+  int presses_ = 0;
 };
 
 }  // namespace lift::test

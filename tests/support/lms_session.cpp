@@ -24,12 +24,16 @@ LmsSession::LmsSession(const std::string& course, TestLms::Transport transport)
 }
 
 void LmsSession::SubmitLogin(const std::string& name, const std::string& password) {
-  if (TheEngine().SceneName() == "Language") device.Tap("Language_us");
+  if (TheEngine().SceneName() == "Language") device.Press("Language_us");
   device.Reach("PassCode");
   device.Type(name);
-  device.Tap("passcode");
+  if (device.usesKeys) {
+    (void)device.TabTo("passcode");
+  } else {
+    device.Tap("passcode");
+  }
   device.Type(password);
-  device.Tap("ContinueButton");
+  device.Press("ContinueButton");
 }
 
 void LmsSession::OpenMenu(const std::string& name, const TestLms::Scores& scores) {
@@ -40,7 +44,7 @@ void LmsSession::OpenMenu(const std::string& name, const TestLms::Scores& scores
 
 void LmsSession::LogOut() {
   TheEngine().LoadScene("EndModule");
-  device.Tap("logOutButton");
+  device.Press("logOutButton");
   device.Reach("Language");
 }
 

@@ -32,6 +32,9 @@ TEST_F(Windows, CollapsingSlidesAWindowAwayButKeepsItOpen) {
   EXPECT_EQ(PlaceOf("ComponentsWindow"), Vec2(-180, 68));
 
   device.Tap("ExpandCollapse");
+  ASSERT_TRUE(device.RunUntil([&] { return device.Find("ComponentsWindow").Alpha() == 0; }));
+  EXPECT_FALSE(device.Find("ComponentsWindow/NextButton").IsInteractable())
+      << "a window out of sight is out of reach in the same frame";
   device.RunFor(0.3);
   EXPECT_FALSE(device.CanTap("ComponentsWindow/NextButton"));
   EXPECT_NEAR(PlaceOf("ComponentsWindow").y, 68 - 200, 20);

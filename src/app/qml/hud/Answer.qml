@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import "../theme"
 
 // One answer to tick. Siblings exclude each other.
-T.AbstractButton {
+Pressable {
     id: answer
 
     required property int number
@@ -17,7 +16,7 @@ T.AbstractButton {
     height: Math.max(Theme.touchSize, label.height + 10)
     checkable: true
     autoExclusive: true
-    focusPolicy: Qt.NoFocus
+    ringOutset: -4  // the scrolling question cuts off what is outside
     onCheckedChanged: host.send(receiver, "ToggleButton", checked)
 
     Rectangle {

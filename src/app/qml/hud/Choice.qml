@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import "../theme"
 
 // One picture button of the choice popup.
-T.AbstractButton {
+Pressable {
     id: choice
 
     required property int slot
@@ -14,7 +13,6 @@ T.AbstractButton {
     objectName: "Selected" + (slot + 1)
     width: 152
     height: 152
-    focusPolicy: Qt.NoFocus
     onClicked: host.send("ClickIcon", "Clicked", slot)
 
     Rectangle {

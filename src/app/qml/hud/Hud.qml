@@ -44,6 +44,7 @@ Item {
     Item {
         anchors.fill: parent
         anchors.margins: 8
+        enabled: !test.blocksPointer  // the test covers them, and Tab must not reach them either
 
         StepBar {
             anchors.left: parent.left

@@ -12,6 +12,7 @@ Dialog {
         anchors.centerIn: parent
         width: 220
         caption: "#message_ok"
+        closesWindow: true
         onClicked: host.send("MessageWindow", "Clicked")
     }
 }

@@ -1,16 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import "../theme"
 
 // One module of the menu. It bears the module's name and stays off in a course without it.
-T.Button {
+Pressable {
     id: button
 
     visible: false
     implicitHeight: 72
     horizontalPadding: Theme.padding
-    focusPolicy: Qt.TabFocus
     Accessible.name: caption.content
 
     background: Rectangle {
@@ -18,10 +16,6 @@ T.Button {
         color: button.down ? Theme.accentTint : Theme.panel
         border.color: Theme.line
         border.width: 2
-
-        FocusRing {
-            visible: button.visualFocus
-        }
     }
     contentItem: RowLayout {
         spacing: Theme.padding

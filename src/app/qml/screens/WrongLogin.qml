@@ -39,6 +39,7 @@ Veil {
                 objectName: "OkButton"
                 captionName: "OkText"
                 Layout.alignment: Qt.AlignHCenter
+                closesWindow: true
                 KeyNavigation.tab: ok
                 KeyNavigation.backtab: ok
                 onClicked: dialog.confirmed()

@@ -1,11 +1,14 @@
 import QtQuick
 
-// Marks the control that has the keyboard focus; put it inside the control's background.
+// Marks the control that has the keyboard focus, just outside its edge, or inside it where
+// anything around would cut the ring off.
 Rectangle {
+    property real outset: 6
+
     anchors.fill: parent
-    anchors.margins: -5
-    radius: Theme.radius + 4
+    anchors.margins: -outset
+    radius: Theme.radius + outset
     color: "transparent"
-    border.color: Theme.ink
-    border.width: 3
+    border.color: Theme.accent
+    border.width: 4
 }

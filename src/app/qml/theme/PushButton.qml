@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Templates as T
 
 // A button with a caption: filled with the accent when it is the way on, outlined otherwise.
-T.Button {
+Pressable {
     id: button
 
     property alias caption: label.content
@@ -11,7 +10,6 @@ T.Button {
     implicitWidth: Math.max(150, Math.ceil(label.implicitWidth) + leftPadding + rightPadding)
     implicitHeight: Theme.touchSize
     horizontalPadding: Theme.padding
-    focusPolicy: Qt.TabFocus
     Accessible.name: caption
 
     background: Rectangle {
@@ -24,10 +22,6 @@ T.Button {
         }
         border.color: button.primary ? color : Theme.line
         border.width: 2
-
-        FocusRing {
-            visible: button.visualFocus
-        }
     }
     contentItem: Caption {
         id: label
