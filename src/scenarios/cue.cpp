@@ -1,5 +1,7 @@
 #include "scenarios/cue.h"
 
+#include <algorithm>
+
 #include "scenarios/notify.h"
 #include "ui/help_v.h"
 #include "ui/knowledge_check.h"
@@ -18,6 +20,16 @@ void Cue::Announce(Content kind, const std::vector<std::string>& names) {
   }
 }
 
+std::vector<const Component*> Cue::TakeListenersGiven() {
+  return std::exchange(listenersGiven_, {});
+}
+
+void Cue::Given(const Component* listener) {
+  if (std::ranges::find(listenersGiven_, listener) == listenersGiven_.end()) {
+    listenersGiven_.push_back(listener);
+  }
+}
+
 Cue& Cue::Help(const std::string& textId, Duration delay, int iconHeight) {
   Announce(Content::Text, {textId});
   HelpV::Instance().AddHelpText(states_, textId, delay.count(), iconHeight);
@@ -31,20 +43,25 @@ Cue& Cue::HideHelp() {
 
 Cue& Cue::Dialog(const std::string& textId, Duration delay, const std::string& then) {
   Announce(Content::Text, {textId});
-  InfoV::Instance().AddText(states_, textId, delay.count(), then);
-  InfoV::Instance().AddHideState({then});
+  InfoV& window = InfoV::Instance();
+  Given(&window);
+  window.AddText(states_, textId, delay.count(), then);
+  window.AddHideState({then});
   return *this;
 }
 
 Cue& Cue::Describe(const std::string& textId, Duration delay, const std::string& then) {
   Announce(Content::Text, {textId});
-  ComponentsV::Instance().AddText(states_, textId, delay.count(), then);
+  ComponentsV& window = ComponentsV::Instance();
+  Given(&window);
+  window.AddText(states_, textId, delay.count(), then);
   return *this;
 }
 
 Cue& Cue::Ask(Duration delay, const std::string& then, const std::string& bankId) {
   Announce(Content::Question, bankId.empty() ? states_ : StateNames{bankId});
   auto* window = KnowledgeTest::Instance();
+  if (window) Given(window);
   if (window && bankId.empty()) {
     window->AddQuestion(states_, then, delay.count());
   } else if (window) {
@@ -57,6 +74,7 @@ Cue& Cue::Ask(Duration delay, const std::string& then, const std::string& bankId
 Cue& Cue::Picture(const std::string& name, Duration delay, Duration showTime, Vec2 offset) {
   Announce(Content::Picture, {name});
   if (auto* window = HelpImage::Instance()) {
+    Given(window);
     window->AddImage(states_, name, delay.count(), showTime.count(), offset);
   }
   return *this;
@@ -72,8 +90,10 @@ Cue& Cue::Revise(Duration delay, const std::string& then, const std::vector<Page
   Announce(Content::Text, texts);
   Announce(Content::Picture, pictures);
   Announce(Content::Video, videos);
+  RevisionBox& box = RevisionBox::Instance();
+  Given(&box);
   for (const std::string& state : states_) {
-    RevisionBox::Instance().AddRevision(state, texts, pictures, videos, delay.count(), then);
+    box.AddRevision(state, texts, pictures, videos, delay.count(), then);
   }
   return *this;
 }
@@ -82,6 +102,7 @@ Cue& Cue::Choose(const std::array<Choice, 3>& choices, int correct) {
   const auto& [left, middle, right] = choices;
   Announce(Content::Picture, {left.icon, middle.icon, right.icon});
   if (auto* popup = ClickIcon::Instance()) {
+    Given(popup);
     popup->AddClickHUD(states_, {left.icon, middle.icon, right.icon},
                        {left.then, middle.then, right.then}, correct);
   }
@@ -90,26 +111,34 @@ Cue& Cue::Choose(const std::array<Choice, 3>& choices, int correct) {
 
 Cue& Cue::Fly(const std::string& camera, Duration delay, const std::string& then) {
   Announce(Content::Object, {camera});
-  if (auto* mover = MoveCamera::Instance()) mover->AddCamera(states_, camera, then, delay.count());
+  if (auto* mover = MoveCamera::Instance()) {
+    Given(mover);
+    mover->AddCamera(states_, camera, then, delay.count());
+  }
   return *this;
 }
 
 Cue& Cue::Jump(const std::string& camera, Duration delay, const std::string& then) {
   Announce(Content::Object, {camera});
   if (auto* mover = MoveCamera::Instance()) {
+    Given(mover);
     mover->AddCamera(states_, camera, then, delay.count(), /*moveInstant=*/true);
   }
   return *this;
 }
 
 Cue& Cue::BlackOut(Duration delay) {
-  if (auto* mover = MoveCamera::Instance()) mover->AddFade(states_, delay.count());
+  if (auto* mover = MoveCamera::Instance()) {
+    Given(mover);
+    mover->AddFade(states_, delay.count());
+  }
   return *this;
 }
 
 Cue& Cue::Zoom(const std::string& object, const Zooming& zooming) {
   Announce(Content::Object, {object});
   if (auto* zoom = ZoomOnClick::Instance()) {
+    Given(zoom);
     zoom->AddZoom(states_, object, zooming.distance, zooming.hold.count(), zooming.zoomTime);
   }
   return *this;
@@ -123,28 +152,39 @@ Cue& Cue::Hint(const std::vector<std::string>& hoverObjects) {
 
 Cue& Cue::Pulse(const std::vector<std::string>& hoverObjects) {
   Announce(Content::Object, hoverObjects);
-  if (auto* pulse = Highlight::Instance())
+  if (auto* pulse = Highlight::Instance()) {
+    Given(pulse);
     pulse->AddHighlight(states_, hoverObjects, kPulseSeconds);
+  }
   return *this;
 }
 
 Cue& Cue::Chime() {
-  if (auto* alert = CorrectAlert::Instance()) alert->AddState(states_);
+  if (auto* alert = CorrectAlert::Instance()) {
+    Given(alert);
+    alert->AddState(states_);
+  }
   return *this;
 }
 
 Cue& Cue::LampOn(Duration delay) {
-  SwitchLight::Instance().AddState(states_, delay.count());
+  SwitchLight& lamp = SwitchLight::Instance();
+  Given(&lamp);
+  lamp.AddState(states_, delay.count());
   return *this;
 }
 
 Cue& Cue::LampOff(Duration delay) {
-  SwitchLight::Instance().AddRemoveState(states_, delay.count(), /*turnonagain=*/false);
+  SwitchLight& lamp = SwitchLight::Instance();
+  Given(&lamp);
+  lamp.AddRemoveState(states_, delay.count(), /*turnonagain=*/false);
   return *this;
 }
 
 Cue& Cue::LampOffAndOn(Duration delay) {
-  SwitchLight::Instance().AddRemoveState(states_, delay.count(), /*turnonagain=*/true);
+  SwitchLight& lamp = SwitchLight::Instance();
+  Given(&lamp);
+  lamp.AddRemoveState(states_, delay.count(), /*turnonagain=*/true);
   return *this;
 }
 

@@ -12,6 +12,8 @@
 
 namespace lift {
 
+class Component;
+
 using Duration = std::chrono::duration<float>;
 using namespace std::chrono_literals;
 
@@ -25,6 +27,10 @@ using namespace std::chrono_literals;
 class Cue {
  public:
   explicit Cue(StateNames states) : states_(std::move(states)) {}
+
+  /// The listeners that were given rows since the last call, each once, in the order of their
+  /// first row. The help texts and the hints are left out: the driver tells those itself.
+  static std::vector<const Component*> TakeListenersGiven();
 
   enum class Content { Text, Question, Picture, Video, Object, Clip };
   /// When set, hears of all content that rows name, also of rows that few trainees ever set off.
@@ -86,7 +92,10 @@ class Cue {
   /// For any clip player: the arguments of its `AddAnimation` that follow the states.
   template <class Player, class... Argument>
   Cue& Clip(const Argument&... arguments) {
-    if (auto* player = Player::Instance()) player->AddAnimation(states_, arguments...);
+    if (auto* player = Player::Instance()) {
+      Given(player);
+      player->AddAnimation(states_, arguments...);
+    }
     return *this;
   }
 
@@ -147,14 +156,19 @@ class Cue {
   /// Puts a figure there at once.
   template <class Player>
   Cue& Move(const Vec3& position) {
-    if (auto* player = Player::Instance()) player->AddMove(states_, position);
+    if (auto* player = Player::Instance()) {
+      Given(player);
+      player->AddMove(states_, position);
+    }
     return *this;
   }
 
  private:
   /// Tells `onContentNamed` of the names that are not empty.
   static void Announce(Content kind, const std::vector<std::string>& names);
+  static void Given(const Component* listener);
 
+  static inline std::vector<const Component*> listenersGiven_;
   StateNames states_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "scene/anim/actor_players.h"
@@ -43,10 +44,25 @@ inline void React(KnowledgeTest& window, Name name) { window.UpdateQuestions(nam
 inline void React(Presenter& presenter, Name name) { presenter.UpdateComponents(true, name); }
 inline void React(RevisionBox& box, Name name) { box.UpdateRevision(true, name); }
 
+/// While set, `Reach` only lists here the listeners that it would tell.
+inline std::vector<const Component*>* reached = nullptr;
+
+/// Hands the scene's `Listener` to `react`. For a listener that is told in a way of its own.
+template <class Listener, class Reaction>
+void Reach(Reaction react) {
+  // A listener without rows need not be in the scene; a missing one with rows was logged already.
+  auto* listener = TheEngine().FindComponent<Listener>();
+  if (!listener) return;
+  if (reached) {
+    reached->push_back(listener);
+  } else {
+    react(*listener);
+  }
+}
+
 template <class Listener>
 void Tell(Name name) {
-  // A listener without rows need not be in the scene; a missing one with rows was logged already.
-  if (auto* listener = TheEngine().FindComponent<Listener>()) React(*listener, name);
+  Reach<Listener>([&](Listener& listener) { React(listener, name); });
 }
 
 }  // namespace reaction
@@ -55,6 +71,17 @@ void Tell(Name name) {
 template <class... Listener>
 void Notify(const std::string& name) {
   (reaction::Tell<Listener>(name), ...);
+}
+
+/// The listeners that `broadcast` would tell through `Notify` and `reaction::Reach`; none of them
+/// is told.
+template <class Broadcast>
+std::vector<const Component*> ListenersReached(Broadcast broadcast) {
+  std::vector<const Component*> listeners;
+  reaction::reached = &listeners;
+  broadcast();
+  reaction::reached = nullptr;
+  return listeners;
 }
 
 }  // namespace lift

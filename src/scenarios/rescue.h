@@ -33,6 +33,10 @@ class RescueScenario : public Scenario {
   void DefineChoices(std::vector<LadderChoice> choices, const std::string& wrongStep);
   /// The climb with two hooks on the ladder, as the Kestor teaches it and the Pelvor extends it.
   static std::vector<LadderChoice> TwoHookChoices();
+  /// The storyboard of that climb's way down from the top anchor point to the car, from
+  /// "AttachFall3" to "AttachRight8"; the steps stay the module's. `leavingFade` is the fade, in
+  /// seconds, of the worker's two clips that unhook him from the top and take him down.
+  static void DefineTwoHookDescent(float leavingFade);
 
   /// Turns a touch on the ladder into the popup of the next move.
   std::string MapName(const std::string& name) override;

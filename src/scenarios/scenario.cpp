@@ -1,11 +1,19 @@
 #include "scenarios/scenario.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
 #include "core/callback.h"
 #include "core/developer_chord.h"
 #include "core/global.h"
 #include "core/text_util.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "scenarios/notify.h"
 #include "scene/highlight.h"
 #include "scene/move_camera.h"
 #include "scene/zoom_on_click.h"
@@ -46,6 +54,14 @@ void FinishModule() {
   Global::Instance().UpdateModuleStatus(kTestPending);
 }
 
+std::string ClassName(const Component& component) {
+  const char* mangled = typeid(component).name();
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+  return status == 0 ? name.get() : mangled;
+}
+
 }  // namespace
 
 Scenario::Scenario(ScenarioOptions options) : options_(std::move(options)) {
@@ -67,7 +83,9 @@ void Scenario::Start() {
   States::Instance().ClearStates();
   States::Instance().PushState(kCallbackKey, Object().Name());
   InitializeExercise();
+  Cue::TakeListenersGiven();
   DefineExercise();
+  ReportListenersLeftOut();
   SimCallback("start");
 }
 
@@ -83,6 +101,15 @@ void Scenario::InitializeExercise() const {
   if (auto* popup = options_.choices ? ClickIcon::Instance() : nullptr) {
     popup->HighLightEnabled = true;
     popup->Help = help;
+  }
+}
+
+void Scenario::ReportListenersLeftOut() {
+  const auto reached = ListenersReached([this] { Broadcast({}); });
+  for (const Component* listener : Cue::TakeListenersGiven()) {
+    if (std::ranges::find(reached, listener) != reached.end()) continue;
+    Log::Error(ClassName(*this) + " has rows for " + ClassName(*listener) + " on \"" +
+               listener->Object().Name() + "\" but leaves it out of its broadcast");
   }
 }
 

@@ -69,7 +69,10 @@ class Scenario : public Component {
 
   /// Builds the step table and the listeners' rows.
   virtual void DefineExercise() = 0;
-  /// Passes an accepted name to the module's listeners, with `Notify` of "scenarios/notify.h".
+  /// Passes an accepted name to the module's listeners, with `Notify` or `reaction::Reach` of
+  /// "scenarios/notify.h" and nothing else: once the tables are built, the driver calls it with an
+  /// empty name to learn which listeners it reaches, and logs an error for each listener with rows
+  /// that it leaves out, since those rows would never play.
   virtual void Broadcast(const std::string& name) = 0;
   /// Turns the generic name of a touched object into the name that is due.
   virtual std::string MapName(const std::string& name) { return name; }
@@ -109,6 +112,7 @@ class Scenario : public Component {
   void Update() override;
 
   void InitializeExercise() const;
+  void ReportListenersLeftOut();
   void SimCallbackHeld(const std::string& name);
   bool Arrive(const std::string& name);
   bool AreGatesOpen() const;

@@ -20,6 +20,7 @@ using Route = std::map<std::string, std::vector<Move>>;
 
 /// Reads routes/COURSE/MODULE.txt, whose lines are `STEP [= MOVE [| MOVE]...]` with
 /// `MOVE = OBJECT [> ICON] [!nohint]`. A lone step is a touch on the object of its name.
+/// routes/README.md explains them.
 Route LoadRoute(const std::string& course, const std::string& module);
 
 }  // namespace lift::test

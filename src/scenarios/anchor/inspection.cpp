@@ -80,9 +80,8 @@ void SimAPInspection::OnAccepted(const std::string& name) {
 void SimAPInspection::Broadcast(const std::string& name) {
   Notify<MoveCamera, ZoomOnClick, CorrectAlert, AnimatePlug1, AnimatePlug2, AnimateRunge1,
          AnimateRunge2, AnimateAnchorPoint, AnimateCamera, AnimateLadder>(name);
-  if (auto* picture = HelpImage::Instance()) {
-    picture->UpdateDisplayImage(name, /*variableImages=*/true);
-  }
+  reaction::Reach<HelpImage>(
+      [&](HelpImage& picture) { picture.UpdateDisplayImage(name, /*variableImages=*/true); });
   Notify<KnowledgeTest>(name);
 }
 

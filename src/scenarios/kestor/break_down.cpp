@@ -102,39 +102,7 @@ void KestorBreakDown::DefineWayDown() {
       .Fly("CameraFallArrestUpside", 2s, "MoveToCameraFallArrestUpside2")
       .Help("break_slider3", Either(6s, 1s))
       .Hint({"hover_ladder"});
-  On("AttachFall3")
-      .Chime()
-      .Act<AnimateWorker>("AttachFall3", "30_190_attach_fall_arest", {.layer = 120, .delay = 1s})
-      .Help("break_detach_anchor_point2", 3s)
-      .Hint({"hover_ladder"});
-  On("AttachRight6")
-      .Chime()
-      .Act<AnimateWorker>("AttachRight6", "30_200_detach_hook1_ladder",
-                          {.layer = 130, .delay = 1s, .fade = 1})
-      .Help("break_down", 3s)
-      .Hint({"hover_ladder"});
-  On("ClimbDown")
-      .Chime()
-      .Act<AnimateWorker>("ClimbDown", "30_210_climb_down_ladder",
-                          {.layer = 140, .delay = 1s, .fade = 1})
-      .Help("break_attach_hook_right3", 5s)
-      .Hint({"hover_ladder"});
-  On("AttachRight7")
-      .Chime()
-      .Act<AnimateWorker>("AttachRight7", "30_220_attach_hook1_ladder", {.layer = 150, .delay = 3s})
-      .Fly("CameraLadder2", 0s, "MoveToCameraLadder2")
-      .Help("break_slider4", 6s)
-      .Hint({"hover_ladder"});
-  On("AttachFall4")
-      .Chime()
-      .Act<AnimateWorker>("AttachFall4", "30_230_detach_fall_arest", {.layer = 160, .delay = 1s})
-      .Help("break_attach_hook_right4", 7s)
-      .Hint({"hover_ladder"});
-  On("AttachRight8")
-      .Chime()
-      .Act<AnimateWorker>("AttachRight8", "30_250_attach_hook2_ladder", {.layer = 170, .delay = 1s})
-      .Help("break_attach_hook_left5", 4.5s)
-      .Hint({"hover_ladder"});
+  DefineTwoHookDescent(/*leavingFade=*/1);
   On("AttachLeft3")
       .Chime()
       .Act<AnimateWorker>("AttachLeft3", "30_260_move_hook1_ladder", {.layer = 180, .delay = 1s})
