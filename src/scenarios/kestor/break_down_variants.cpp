@@ -111,8 +111,8 @@ void SimKestorBreakDown_US::DefineRide() {
       .Chime()
       .Act<AnimateHands>("pendant3", "up", {.layer = 30, .weight = 0})
       .Play<AnimateAdditiveLift2>("breakdown_up", {.speed = 0.15f})
-      .Help("break_pin", 9s)
-      .Hint({"hover_red_door_button"});
+      .Help("break_green_button", 9s)
+      .Hint({"hover_user_control", "hover_red_door_button"});
   On("click_user_control2")
       .Chime()
       .Act<AnimateHands>("pendant2", "user_controls_outside", {.layer = 30, .weight = 0})
