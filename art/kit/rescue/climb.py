@@ -38,10 +38,11 @@ THROUGH_WELL = [(-0.8, TOP - 0.2, 0.26), (-0.83, TOP + 0.55, 0.25), (-0.72, TOP 
 class Climb:
     """Starts with the worker out of sight in the car, on the hook of `side`.
 
-    `spot` is the (x, z) in the car to which that lanyard then runs.
+    `spot` is the (x, z, facing) in the car from which that lanyard then runs while the camera
+    takes the worker's place: one whose lanyard stays out of the views from inside.
     """
 
-    def __init__(self, stage, side, spot=(-0.46, 0.16)):
+    def __init__(self, stage, side, spot=(-0.45, -0.1, 0)):
         self.stage, self.worker, self.side = stage, stage.worker, side
         self.car_anchor = stage.lift.world_point("anchor point_lift") - Vector((0, 0.025, 0))
         self.worker.resting_rungs = RESTING_RUNGS
@@ -196,7 +197,7 @@ class Climb:
         self.worker.stand(self.stage.lift.car.point(spot[0], 0, spot[1]), facing)
 
     def give_way_to_camera(self):
-        self.stand_in_car(self._spot, 90)
+        self.stand_in_car(self._spot, self._spot[2])
         self.worker.show(False, lanyard=self.side)
 
     def _lean_out_and_hook_on(self, side, anchor):
