@@ -166,8 +166,10 @@ def foot(_outfit):
 
 
 def arm(outfit):
+    """Its dark shoulder cap marks where a sleeve leaves the jacket, seen from any side."""
     sleeve = _limb(UPPER_ARM, 0.061, 0.057, 0.048)
-    return sleeve.mesh(outfit.jacket, (-0.2, REFLECTIVE), (-0.16, outfit.jacket))
+    bands = ((-0.2, REFLECTIVE), (-0.16, outfit.jacket), (-0.075, outfit.trousers))
+    return sleeve.mesh(outfit.jacket, *bands)
 
 
 def forearm(outfit):
