@@ -15,7 +15,7 @@ ABSORBER_END = Vector((0, 0.1, 0.165))
 HOOK_GRIP, HOOK_EYE = 0.13, 0.2
 LANYARD_LINKS = 8
 # It is elasticated: it gathers to this length, and stretched it still sags a little.
-LANYARD_AT_REST, LANYARD_STRETCHED = 0.75, 1.06
+LANYARD_AT_REST, LANYARD_STRETCHED = 0.8, 1.1
 
 
 def stowed_hook(side):
