@@ -14,8 +14,9 @@ CHEST_RING = Vector((0, 0.27, 0.15))  # on the chest, as is ABSORBER_END
 ABSORBER_END = Vector((0, 0.1, 0.165))
 HOOK_GRIP, HOOK_EYE = 0.13, 0.2
 LANYARD_LINKS = 8
-# It is elasticated: it gathers to this length, and stretched it still sags a little.
-LANYARD_AT_REST, LANYARD_STRETCHED = 0.8, 1.1
+# It is elasticated: it always keeps some slack between its ends, and gathers to no less than
+# LANYARD_GATHERED.
+LANYARD_GATHERED, LANYARD_SLACK = 0.6, 1.25
 
 
 def stowed_hook(side):
@@ -59,15 +60,18 @@ def stretched(start, end, front):
     return hanging(start, end, front) @ Matrix.Diagonal((1, (end - start).length, 1, 1))
 
 
-def lanyard(frames, side):
-    """The frames of a lanyard's links, from the energy absorber to the hook's eye."""
+def lanyard(frames, side, slack=LANYARD_SLACK):
+    """The frames of a lanyard's links, from the energy absorber to the hook's eye.
+
+    `slack` is its length over the distance between its ends, where that is not too short.
+    """
     chest = frames["chest"].to_3x3()
     start = frames["chest"] @ ABSORBER_END
     hook = frames["hook", side]
     end = hook @ (-UP * HOOK_EYE)
     # Leaving forwards keeps it out of the body when the hook is beside or behind the figure.
     behind = max(0, -(end - start).dot(chest.col[2]))
-    leave = chest @ Vector((side * (0.02 + behind), -0.04, 0.1 + 0.3 * behind))
+    leave = chest @ Vector((side * (0.02 + behind), -0.06, 0.1 + 0.3 * behind))
     arrive = hook.to_3x3() @ (-UP * 0.12)
     # To a hook that is behind and overhead it runs over the nearer shoulder instead.
     across, height, _ = frames["chest"].inverted() @ end
@@ -75,6 +79,6 @@ def lanyard(frames, side):
     across = 0.17 * max(-1, min(1, across / 0.08))
     leave = leave.lerp(frames["chest"] @ Vector((across * 0.7, 0.36, 0.25)) - start, overhead)
     arrive = arrive.lerp(frames["chest"] @ Vector((across * 1.2, 0.56, 0.14)) - end, overhead)
-    length = max(LANYARD_AT_REST, (end - start).length * LANYARD_STRETCHED)
+    length = max(LANYARD_GATHERED, (end - start).length * slack)
     points = hanging_line(start, end, length, leave, arrive, LANYARD_LINKS)
     return [stretched(a, b, chest @ Vector((0.6, 0.1, 0.8))) for a, b in zip(points, points[1:])]
