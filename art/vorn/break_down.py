@@ -8,7 +8,7 @@ from kit.rescue.stage import TOP, Stage, in_car
 from vorn import lift as vorn_lift
 
 CONTROLS_EYE, CONTROL_BOX = (-0.03, 1.52, -0.08), (0.36, 1.42, 0.16)
-BEHIND_CAMERA = (-0.35, -0.14, 90)
+BEHIND_CAMERA = (-0.3, -0.15, 0)
 
 # Delay and length, in seconds, with which the module plays the lift's clips of the key.
 TAKE_KEY = ("130_60_detach_trap_key", 1.4667, 1 / 0.41096)

@@ -42,7 +42,7 @@ class Climb:
     takes the worker's place: one whose lanyard stays out of the views from inside.
     """
 
-    def __init__(self, stage, side, spot=(-0.35, -0.3, 0)):
+    def __init__(self, stage, side, spot=(-0.4, -0.3, 0)):
         self.stage, self.worker, self.side = stage, stage.worker, side
         self.car_anchor = stage.lift.world_point("anchor point_lift") - Vector((0, 0.025, 0))
         self.worker.resting_rungs = RESTING_RUNGS
