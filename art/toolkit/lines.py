@@ -1,4 +1,4 @@
-"""Flexible lines that hang under their own weight: lanyards, ropes and cables. World metres."""
+"""Flexible lines that hang under their own weight: lanyards, ropes and cables. Metres, y up."""
 
 import numpy as np
 from mathutils import Vector
