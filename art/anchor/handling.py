@@ -14,7 +14,7 @@ from toolkit import Matrix, Mesh, Vector, keyed, lathe, sphere, spline, tube
 
 GONE = 0.001
 # How far an arm withdraws to be out of every picture, and how long it takes to come or go.
-_AWAY, _REACH_SECONDS = 0.9, 0.6
+_AWAY, _REACH_SECONDS, _LEAVE_SECONDS = 0.9, 0.6, 0.35
 _TO_TRAINEE = Vector((0.3, 0, 1))
 
 # `fingers` are four paths that begin at their knuckles, from the index finger on.
@@ -126,7 +126,9 @@ class Hand:
         arm, end = Vector(arm).normalized(), leave + _REACH_SECONDS + 0.1
         aimed = hanging(arm, Vector(), _TO_TRAINEE).to_quaternion()
         come = max(0, take - _REACH_SECONDS)
-        away = {come: 1, take: 0, leave + 0.1: 0, end: 1}
+        # Once it lets go, the hand is quickly out of the picture: it never hangs there empty.
+        gone = leave + _LEAVE_SECONDS
+        away = {come: 1, take: 0, leave + 0.05: 0, gone: 1}
 
         def wrist(time):
             held = _between(poses, time) @ _between(holds, time) @ Matrix.Translation(self._wrist)
@@ -136,7 +138,7 @@ class Hand:
             self._part.world = _between(poses, time)
             self._glove.world = wrist(time)
             self._sleeve.rotation = self._glove.rotation.inverted() @ aimed
-            if not come < time < end - 0.01:
+            if not come < time < gone - 0.01:
                 self._glove.scale = Vector((GONE,) * 3)
 
         # A clip fades in from the rest pose, which must therefore be out of the picture too.
@@ -145,5 +147,5 @@ class Hand:
             end, put, [self._part, self._glove, self._sleeve]
         )
         opened, shut = (0, self._opened, 0), (0, 0, 0)
-        clip.turn(self._fingers, {take - 0.2: opened, take: shut, leave: shut, leave + 0.2: opened})
+        clip.turn(self._fingers, {take - 0.2: opened, take: shut, leave: shut, gone: opened})
         return clip

@@ -32,7 +32,8 @@ def _lift_clips(stage, us):
 def _worker_clips(stage, us):
     climb = Climb(stage, LEFT)
     climb.appear("idle_door_opened", after=0.55)
-    two_hooks.way_up(climb, crossing=9 if us else 10.5, gate_open=4.3)
+    # The module swings the gate open from 3 s into the clip in which the worker climbs out.
+    two_hooks.way_up(climb, crossing=9 if us else 10.5, gate_open=4.3, gate_swings=3)
     two_hooks.way_down(climb, returning=5.2, hook_on=False)
     climb.hook_on_in_car("attach_anchorpoint")
     # This clip stops the one before, whose layer it shares, so it must keep the camera in place.

@@ -41,7 +41,7 @@ def _open_bottom_section(climb):
 
 
 def _worker_clips(stage):
-    climb = Climb(stage, LEFT, spot=(-0.62, 0.08))
+    climb = Climb(stage, LEFT, spot=(-0.45, -0.35, 45))
     _open_bottom_section(climb)
     two_hooks.way_up(climb, crossing=6, gate_open=2.8, close_up=True)
     climb.hook_off("30_175_detach_hook1_ladder", RIGHT, wait=2.7)  # for the gate to close

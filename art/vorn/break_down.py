@@ -8,7 +8,7 @@ from kit.rescue.stage import TOP, Stage, in_car
 from vorn import lift as vorn_lift
 
 CONTROLS_EYE, CONTROL_BOX = (-0.03, 1.52, -0.08), (0.36, 1.42, 0.16)
-BEHIND_CAMERA = (-0.35, -0.14)
+BEHIND_CAMERA = (-0.3, -0.15, 0)
 
 # Delay and length, in seconds, with which the module plays the lift's clips of the key.
 TAKE_KEY = ("130_60_detach_trap_key", 1.4667, 1 / 0.41096)
@@ -88,7 +88,9 @@ def _worker_clips(stage):
     climb.enter_car("130_250_attach_hook2_lift_move", 10, hook_on=True)
     with worker.clip("130_280_detach_hook2", 5.5):
         climb.lean_out_and_unhook(LEFT)
-        worker.walk_to(stage.lift.car.point(BEHIND_CAMERA[0], 0, BEHIND_CAMERA[1]), 90)
+        worker.walk_to(
+            stage.lift.car.point(BEHIND_CAMERA[0], 0, BEHIND_CAMERA[1]), BEHIND_CAMERA[2]
+        )
     with worker.clip(RETURN_KEY[0], 5.5):
         climb.give_way_to_camera()
 

@@ -3,6 +3,7 @@
 from kit import gallery, site
 from kit.inspection.stage import OUT_OF_SIGHT
 from kit.people import LEFT, RIGHT
+from kit.people.climber import HAND_RUNGS
 from toolkit import Vector, rotation
 
 _BESIDE_WELL, _FACING_RAIL = (-1.66, 0, -0.2), 110
@@ -54,6 +55,8 @@ def use_ladder(stage, worker, attach, detach, approach=(_WINGS,)):
     `approach` are the points by which the technician first comes to the ladder.
     """
     hatch = _hand_over_hatch(stage, worker)
+    # The basement's camera stands at the climber's right: that hand rests low, under the slider.
+    worker.resting_rungs = {LEFT: HAND_RUNGS, RIGHT: HAND_RUNGS - 2}
     start, *way = approach
     worker.stand(start, facing=(*way, _BESIDE_WELL)[0])
     with worker.clip(attach, seconds=6.6 + 0.6 * len(way)):

@@ -6,7 +6,7 @@ from toolkit import M, Material, Mesh, box, capsule, lathe, sphere, torus, tube
 
 from .loft import Loft
 from .rigging import ABSORBER_END, CHEST_RING
-from .skeleton import ANKLE, LEFT, SHIN, THIGH, UPPER_ARM
+from .skeleton import ANKLE, LEFT, SHIN, THIGH, UPPER_ARM, WRIST
 
 Outfit = namedtuple("Outfit", "jacket trousers helmet skin hair")
 WORKER = Outfit(M.hi_vis, Material(0x34486B), M.white, M.skin, Material(0x4A3524))
@@ -166,15 +166,20 @@ def foot(_outfit):
 
 
 def arm(outfit):
+    """Its dark shoulder cap marks where a sleeve leaves the jacket, seen from any side."""
     sleeve = _limb(UPPER_ARM, 0.061, 0.057, 0.048)
-    return sleeve.mesh(outfit.jacket, (-0.2, REFLECTIVE), (-0.16, outfit.jacket))
+    bands = ((-0.2, REFLECTIVE), (-0.16, outfit.jacket), (-0.075, outfit.trousers))
+    return sleeve.mesh(outfit.jacket, *bands)
 
 
 def forearm(outfit):
-    """With the glove's palm, which faces -x, and its thumb."""
-    sleeve = _limb(0.2, 0.048, 0.049, 0.039).mesh(
+    return _limb(0.2, 0.048, 0.049, 0.039).mesh(
         outfit.trousers, (-0.16, REFLECTIVE), (-0.125, outfit.jacket)
     )
+
+
+def hand(_outfit):
+    """The glove's palm, which faces -x, and its thumb, hung from the wrist."""
     palm = Loft(
         (-0.356, 0.002, 0.03, 0),
         (-0.345, 0.015, 0.045, 0),
@@ -185,7 +190,7 @@ def forearm(outfit):
         boxy=1.2,
     )
     thumb = _digit([(-0.008, -0.278, 0.026), (-0.026, -0.312, 0.05), (-0.04, -0.35, 0.046)], 0.0135)
-    return sleeve + palm.mesh(GLOVE, (-0.262, WEBBING)) + thumb
+    return (palm.mesh(GLOVE, (-0.262, WEBBING)) + thumb).at(0, WRIST, 0)
 
 
 def _digit(path, radius):
@@ -207,7 +212,7 @@ def index(_outfit):
 
 
 TRUNK = (pelvis, chest, head)
-LIMBS = (thigh, shin, foot, arm, forearm, fingers, index)
+LIMBS = (thigh, shin, foot, arm, forearm, hand, fingers, index)
 
 
 def sided(part, outfit, side):

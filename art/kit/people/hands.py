@@ -7,7 +7,7 @@ from .actor import FIST, POINTING, RELAXED, bearing, hand
 from .puppet import Puppet
 from .skeleton import LEFT, RIGHT, SIDES, heading, place, solve_arm
 
-ARM = (body.arm, body.forearm, body.fingers, body.index)
+ARM = (body.arm, body.forearm, body.hand, body.fingers, body.index)
 
 
 class Hands(Puppet):

@@ -91,8 +91,11 @@ class Performer(Climber):
         frames["slider"] = resolve(self.pose["slider"], frames)
         ends = frames["chest"] @ CHEST_RING, frames["slider"] @ SLIDER_EYE
         frames["tether"] = rigging.stretched(*ends, frames["chest"].to_3x3() @ Vector((1, 1, 0)))
+        # While the camera stands in for the figure, the lanyard that stays in the picture is
+        # held taut, so that it runs straight out of the view instead of sagging across it.
+        slack = rigging.LANYARD_SLACK if "body" in self.pose["shown"] else 1
         for side in SIDES:
             frames["hook", side] = resolve(self.pose["hook", side], frames)
-            for link, frame in enumerate(rigging.lanyard(frames, side)):
+            for link, frame in enumerate(rigging.lanyard(frames, side, slack)):
                 frames["lanyard", side, link] = frame
         return frames

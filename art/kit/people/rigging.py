@@ -3,9 +3,9 @@
 A hook's origin is its throat, where the anchor bears; its body and eye lie along its -y.
 """
 
-from math import sqrt
-
 from mathutils import Matrix, Vector
+
+from toolkit.lines import hanging_line
 
 from .. import site
 from .skeleton import UP, hanging, heading, place
@@ -13,8 +13,10 @@ from .skeleton import UP, hanging, heading, place
 CHEST_RING = Vector((0, 0.27, 0.15))  # on the chest, as is ABSORBER_END
 ABSORBER_END = Vector((0, 0.1, 0.165))
 HOOK_GRIP, HOOK_EYE = 0.13, 0.2
-LANYARD_LINKS = 6
-LANYARD_AT_REST = 0.75  # it is elasticated: shorter than this it sags, longer it stretches
+LANYARD_LINKS = 8
+# It is elasticated: it always keeps some slack between its ends, and gathers to no less than
+# LANYARD_GATHERED.
+LANYARD_GATHERED, LANYARD_SLACK = 0.6, 1.25
 
 
 def stowed_hook(side):
@@ -58,26 +60,25 @@ def stretched(start, end, front):
     return hanging(start, end, front) @ Matrix.Diagonal((1, (end - start).length, 1, 1))
 
 
-def lanyard(frames, side):
-    """The frames of a lanyard's links, from the energy absorber to the hook's eye."""
+def lanyard(frames, side, slack=LANYARD_SLACK):
+    """The frames of a lanyard's links, from the energy absorber to the hook's eye.
+
+    `slack` is its length over the distance between its ends, where that is not too short.
+    """
     chest = frames["chest"].to_3x3()
     start = frames["chest"] @ ABSORBER_END
-    end = frames["hook", side] @ (-UP * HOOK_EYE)
-    slack = sqrt(max(0, LANYARD_AT_REST**2 - (end - start).length ** 2))
-    sag = -UP * (0.07 + 0.4 * slack)
+    hook = frames["hook", side]
+    end = hook @ (-UP * HOOK_EYE)
     # Leaving forwards keeps it out of the body when the hook is beside or behind the figure.
     behind = max(0, -(end - start).dot(chest.col[2]))
-    leave = start + sag + chest @ Vector((side * (0.02 + behind), 0, 0.04 + 0.3 * behind))
-    arrive = end.lerp(start, 0.15) + sag * 0.8
+    leave = chest @ Vector((side * (0.02 + behind), -0.06, 0.1 + 0.3 * behind))
+    arrive = hook.to_3x3() @ (-UP * 0.12)
     # To a hook that is behind and overhead it runs over the nearer shoulder instead.
     across, height, _ = frames["chest"].inverted() @ end
     overhead = min(1, behind / 0.1) * max(0, min(1, (height - 0.45) / 0.15))
     across = 0.17 * max(-1, min(1, across / 0.08))
-    leave = leave.lerp(frames["chest"] @ Vector((across * 0.7, 0.36, 0.25)), overhead)
-    arrive = arrive.lerp(frames["chest"] @ Vector((across * 1.2, 0.56, 0.14)), overhead)
-    points = []
-    for link in range(LANYARD_LINKS + 1):
-        t = link / LANYARD_LINKS
-        weights = ((1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t**3)
-        points.append(sum((p * w for p, w in zip((start, leave, arrive, end), weights)), Vector()))
+    leave = leave.lerp(frames["chest"] @ Vector((across * 0.7, 0.36, 0.25)) - start, overhead)
+    arrive = arrive.lerp(frames["chest"] @ Vector((across * 1.2, 0.56, 0.14)) - end, overhead)
+    length = max(LANYARD_GATHERED, (end - start).length * slack)
+    points = hanging_line(start, end, length, leave, arrive, LANYARD_LINKS)
     return [stretched(a, b, chest @ Vector((0.6, 0.1, 0.8))) for a, b in zip(points, points[1:])]

@@ -20,8 +20,10 @@ HIP_HEIGHT, HIP_WIDTH = 0.932, 0.092
 WAIST, NECK = 0.10, 0.465
 SHOULDER_WIDTH, SHOULDER_HEIGHT = 0.185, 0.388
 UPPER_ARM = 0.30
-KNUCKLES = 0.345  # from the elbow, as is GRIP: the wrist does not bend
+WRIST = 0.215  # from the elbow, as are KNUCKLES and GRIP
+KNUCKLES = 0.345
 GRIP = 0.35
+WRIST_BEND = 0.5  # the share of the elbow's fold by which the hand turns back to the work
 FINGERTIP = 0.085  # beyond the grip
 
 
@@ -112,21 +114,31 @@ def solve(pose):
 
 
 def solve_arm(frames, pose, side, root, elbow):
-    """Adds an arm whose hand, or the point `tip` beyond its grip, is on the pose's target."""
+    """Adds an arm whose hand, or the point `tip` beyond its grip, is on the pose's target.
+
+    The wrist bends: the hand points between the forearm and the line from the shoulder to the
+    target, so that a folded arm still brings the palm to the work rather than past it.
+    """
     target = resolve(pose["hand", side], frames)
-    upper, lower = two_bones(root, target, UPPER_ARM, GRIP + pose["tip", side], elbow, -1)
+    reach = GRIP + pose["tip", side]
+    straight = two_bones(root, target, UPPER_ARM, reach, elbow, -1)[1]
+    along = -straight.col[1].xyz.normalized()
+    pointing = along.lerp((target - root).normalized(), WRIST_BEND).normalized()
+    upper, lower = two_bones(root, target - pointing * (reach - WRIST), UPPER_ARM, WRIST, elbow, -1)
     lower = lower @ place((0, 0, 0), heading(-side * pose["roll", side]))
-    frames["arm", side], frames["forearm", side] = upper, lower
-    frames["grip", side] = lower @ place((-side * 0.02, -GRIP, 0))
+    bend = (-lower.col[1].xyz).rotation_difference(pointing).to_matrix()
+    hand = place(lower @ (-UP * WRIST), bend @ lower.to_3x3())
+    frames["arm", side], frames["forearm", side], frames["hand", side] = upper, lower, hand
+    frames["grip", side] = hand @ place((-side * 0.02, WRIST - GRIP, 0))
     for finger in ("fingers", "index"):
         curl = Euler((0, 0, -side * radians(80 * pose[finger, side])))
-        frames[finger, side] = lower @ place(-UP * KNUCKLES, curl)
+        frames[finger, side] = hand @ place(UP * (WRIST - KNUCKLES), curl)
 
 
 def parent_of(joint):
     """The joint that carries `joint`; None for what hangs from the figure's root."""
     name, side = joint[:2] if isinstance(joint, tuple) else (joint, None)
     trunk = {"chest": "pelvis", "head": "chest", "thigh": "pelvis", "arm": "chest"}
-    limb = {"shin": "thigh", "foot": "shin", "forearm": "arm"}
-    limb.update(fingers="forearm", index="forearm")
+    limb = {"shin": "thigh", "foot": "shin", "forearm": "arm", "hand": "forearm"}
+    limb.update(fingers="hand", index="hand")
     return (limb[name], side) if name in limb else trunk.get(name)

@@ -7,6 +7,7 @@ can ask for the next.
 
 from kit import site
 from kit.people import LEFT, RIGHT
+from kit.people.skeleton import heading
 from toolkit import Vector, keyed, spline
 
 from .stage import CAR, TOP
@@ -31,6 +32,9 @@ WELL_EDGE = (site.LADDER_X + 0.03, TOP, site.LADDER_WELL.z1 + 0.12)
 PAST_GATE = (-0.48, TOP, 0.62)
 BY_TOP_ANCHOR = (-0.43, TOP, 0.12)
 
+# How far the climber pushes the swing gate, in degrees, and how fast the module swings it.
+PUSHED, GATE_SPEED = 25, 85 / 2
+
 # The camera's way through the floor, behind the climber's right shoulder.
 THROUGH_WELL = [(-0.8, TOP - 0.2, 0.26), (-0.83, TOP + 0.55, 0.25), (-0.72, TOP + 1.35, 0.25)]
 
@@ -38,10 +42,11 @@ THROUGH_WELL = [(-0.8, TOP - 0.2, 0.26), (-0.83, TOP + 0.55, 0.25), (-0.72, TOP 
 class Climb:
     """Starts with the worker out of sight in the car, on the hook of `side`.
 
-    `spot` is the (x, z) in the car to which that lanyard then runs.
+    `spot` is the (x, z, facing) in the car from which that lanyard then runs while the camera
+    takes the worker's place: one whose lanyard stays out of the views from inside.
     """
 
-    def __init__(self, stage, side, spot=(-0.46, 0.16)):
+    def __init__(self, stage, side, spot=(-0.4, -0.3, 0)):
         self.stage, self.worker, self.side = stage, stage.worker, side
         self.car_anchor = stage.lift.world_point("anchor point_lift") - Vector((0, 0.025, 0))
         self.worker.resting_rungs = RESTING_RUNGS
@@ -129,12 +134,18 @@ class Climb:
 
         clip.record(end, pose, [mount])
 
-    def step_onto_gallery(self, name, gate_open):
-        """Takes the slider off and goes through the swing gate, which is open at `gate_open`."""
+    def step_onto_gallery(self, name, gate_open, gate_swings=None):
+        """Takes the slider off and goes through the swing gate, which is open at `gate_open`.
+
+        If the module starts to swing the gate at `gate_swings`, 3 s or more into the clip, the
+        right hand reaches back from the ladder and pushes it open.
+        """
         with self.worker.clip(name, gate_open + 3.8):
             self.worker.detach_slider()
             self.worker.by(2.4)
             self.worker.look_at((-0.3, TOP + 0.8, 0.3))
+            if gate_swings:
+                self._push_gate(gate_swings)
             self.worker.by(gate_open)
             self.worker.step_off_ladder(WELL_EDGE)
             self.worker.walk_to(PAST_GATE, 160)
@@ -196,7 +207,7 @@ class Climb:
         self.worker.stand(self.stage.lift.car.point(spot[0], 0, spot[1]), facing)
 
     def give_way_to_camera(self):
-        self.stand_in_car(self._spot, 90)
+        self.stand_in_car(self._spot, self._spot[2])
         self.worker.show(False, lanyard=self.side)
 
     def _lean_out_and_hook_on(self, side, anchor):
@@ -205,6 +216,18 @@ class Climb:
         self.worker.hold_close(RIGHT)
         self.worker.bow(*LEANING_OUT)
         self.worker.hang_hook(side, anchor, RIGHT)
+
+    def _push_gate(self, start):
+        """The hand is on the leaf's top rail at `start` and goes with it through its first swing."""
+        hinge = Vector(site.SWING_GATE_HINGE) + Vector((0, TOP, 0))
+
+        def rail(amount):
+            return hinge + heading(-PUSHED * amount) @ Vector((0.42, site.FENCE_HEIGHT, -0.03))
+
+        self.worker.grip(RIGHT, rail(0), 70)
+        self.worker.by(start)
+        self.worker.follow(RIGHT, rail, PUSHED / GATE_SPEED)
+        self.worker.release(RIGHT)
 
     def _hold_door_post(self):
         # Given as a place, the grip does not draw the eyes away from the ladder.

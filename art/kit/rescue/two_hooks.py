@@ -14,10 +14,11 @@ CAMERAS = {
 }
 
 
-def way_up(climb, crossing, gate_open, close_up=False):
+def way_up(climb, crossing, gate_open, close_up=False, gate_swings=None):
     """From the doorway to the gallery. `crossing` is the time there is for leaving the car.
 
     With `close_up` the clips bring the camera to the car's anchor point, as no flight does.
+    `gate_open` and `gate_swings` are as for Climb.step_onto_gallery.
     """
     stage = climb.stage
     stage.tower.move(stage.gate.clip("swing_gate"), "swing_gate", [(0, 0), (0.2, 1)], views.TOP)
@@ -36,7 +37,7 @@ def way_up(climb, crossing, gate_open, close_up=False):
     climb.hook_off("30_140_detach_hook1", LEFT)
     climb.climb("30_150_climb_up_ladder", 1, views.OVER_SHOULDER, views.AT_TOP_ANCHOR)
     climb.hook_on("30_160_attach_hook1_ladder", RIGHT, TOP_ANCHOR)
-    climb.step_onto_gallery("30_170_detach_fall_arest", gate_open)
+    climb.step_onto_gallery("30_170_detach_fall_arest", gate_open, gate_swings)
 
 
 def way_down(climb, returning, hook_on):
