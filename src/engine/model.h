@@ -37,10 +37,12 @@ struct Model {
 
 /// Reads a glTF file into plain data. Safe on any thread; throws a `ContentError` on a bad file.
 ///
-/// A node's `extras` may hold "tag", "layer", "collider" ("box" or "mesh"), "visible" and
-/// "animated". A channel belongs to the nearest animated node at or above its target, so one
-/// animation may give clips to several mixers. An animation's `extras` may hold "wrap": "hold",
-/// "loop" or "once". Skins, morph targets, splines and sparse accessors are refused.
+/// A node's `extras`, or else its mesh's, may hold "tag", "layer", "collider" ("box" or "mesh"),
+/// "visible" and "animated". A channel belongs to the nearest animated node at or above its target,
+/// so one animation may give clips to several mixers. A clip's wrap mode ("hold", "loop" or "once")
+/// is its animation's extra "wrap", else the one that its player's extra "wrap" maps its name to,
+/// else "hold". A clip named like "open.001" is "open" when no other clip of its player has or
+/// could take that name. Skins, morph targets, splines and sparse accessors are refused.
 std::shared_ptr<const Model> LoadModel(const std::string& path);
 
 /// Makes a scene object of the current scene for every node of `model`.

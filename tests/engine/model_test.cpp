@@ -65,6 +65,100 @@ TEST_F(ModelTest, ColouringOneObjectLeavesThoseThatShareItsMaterial) {
   EXPECT_EQ(Named("hover_tile").renderer->GetColor(), before);
 }
 
+// Blender's importer makes the names of animations unique, and its exporter keeps those names.
+TEST_F(ModelTest, AClipTakesBackTheStemOfANumberedNameWhenItsPlayerAllows) {
+  const std::string secondSlide =
+      Set("/animations/-", R"({"name": "slide", "samplers": [{"input": 4, "output": 5}],
+          "channels": [{"sampler": 0, "target": {"node": 2, "path": "translation"}}]})");
+  const std::string onRail = Set("/animations/1/channels/0/target/node", "1");
+  const auto name = [](const std::string& to) { return Set("/animations/0/name", to); };
+  const struct {
+    std::string changes;
+    std::vector<std::string> rail, shell;
+  } cases[] = {
+      {name("\"slide.001\""), {"slide"}, {}},
+      {name("\"slide.1042\""), {"slide"}, {}},
+      {name("\"slide.001\"") + "," + Set("/nodes/2/extras/animated", "true") + "," + secondSlide,
+       {"slide"},
+       {"slide"}},
+      {name("\"slide.001\"") + "," + secondSlide + "," + onRail, {"slide.001", "slide"}, {}},
+      {name("\"slide.001\"") + "," + secondSlide + "," + onRail + "," +
+           Set("/animations/1/name", "\"slide.002\""),
+       {"slide.001", "slide.002"},
+       {}},
+      {name("\"slide.01\""), {"slide.01"}, {}},
+      {name("\"slide.1a2\""), {"slide.1a2"}, {}},
+      {name("\".001\""), {".001"}, {}},
+  };
+  for (const auto& test : cases) {
+    const auto model = Load(SmallModel("[" + test.changes + "]"));
+    const auto clipsOf = [&](const std::string& node) {
+      std::vector<std::string> names;
+      for (const auto& clip : std::ranges::find(model->nodes, node, &Model::Node::name)->clips) {
+        names.push_back(clip.name);
+      }
+      return names;
+    };
+    EXPECT_EQ(clipsOf("Rail"), test.rail) << test.changes;
+    EXPECT_EQ(clipsOf("hover_tile"), test.shell) << test.changes;
+  }
+}
+
+TEST_F(ModelTest, AClipsWrapModeIsItsOwnOrThePlayers) {
+  const auto own = [](const std::string& wrap) {
+    return Set("/animations/0/extras", R"({"wrap": ")" + wrap + "\"}");
+  };
+  const auto players = [](const std::string& map) {
+    return Set("/nodes/0/extras", R"({"animated": true, "wrap": )" + map + "}");
+  };
+  const struct {
+    std::string changes;
+    WrapMode wrap;
+  } cases[] = {
+      {"", WrapMode::Hold},
+      {own("loop"), WrapMode::Loop},
+      {players(R"({"slide": "once"})"), WrapMode::Once},
+      {players(R"({"slide": "loop"})") + "," + Set("/animations/0/name", "\"slide.001\""),
+       WrapMode::Loop},
+      {players(R"({"slide.001": "once", "slide": "loop"})") + "," +
+           Set("/animations/0/name", "\"slide.001\""),
+       WrapMode::Once},
+      {players(R"({"slide": "loop"})") + "," + own("once"), WrapMode::Once},
+      {players(R"({"other": "loop"})"), WrapMode::Hold},
+  };
+  for (const auto& test : cases) {
+    const auto model = Load(SmallModel("[" + test.changes + "]"));
+    EXPECT_EQ(model->nodes[0].clips.at(0).wrap, test.wrap) << test.changes;
+  }
+  for (const auto& [changes, complaint] :
+       {std::pair{players(R"("loop")"), "must map"}, {players(R"({"slide": "spin"})"), "spin"}}) {
+    EXPECT_THAT([&] { Load(SmallModel("[" + changes + "]")); },
+                ThrowsMessage<ContentError>(AllOf(HasSubstr("slide"), HasSubstr(complaint))));
+  }
+}
+
+// Blender writes the custom properties of a mesh's data with the mesh.
+TEST_F(ModelTest, ANodeTakesWhatItsOwnExtrasLackFromItsMesh) {
+  Show(R"({"op": "remove", "path": "/nodes/1/extras"},)" +
+       Set("/meshes/0/extras", R"({"layer": "mouseOver", "collider": "box", "visible": true})"));
+  EXPECT_EQ(Named("Tile").layer, "mouseOver");
+  ASSERT_TRUE(Named("Tile").collider);
+  EXPECT_TRUE(Named("Tile").renderer->enabled);
+  EXPECT_FALSE(Named("hover_tile").renderer->enabled);
+  EXPECT_EQ(Named("hover_tile").tag, "click_object");
+}
+
+// glTF's vertex colours are linear, and so is the engine's: no format changes them.
+TEST_F(ModelTest, VertexColoursAreReadAsTheyAreInAnyFormat) {
+  for (const char* accessor : {"6", "7"}) {
+    const auto model =
+        Load(SmallModel("[" + Set("/meshes/0/primitives/0/attributes/COLOR_0", accessor) + "]"));
+    const Vertex& corner = model->nodes[1].renderer->mesh->primitives[0].vertices[3];
+    EXPECT_THAT(Vec3(corner.color), IsAt(0.2, 0.2, 0.2)) << accessor;
+    EXPECT_FLOAT_EQ(corner.color.a, 1) << accessor;
+  }
+}
+
 TEST_F(ModelTest, AFileCutShortAnywhereIsRefusedByName) {
   const std::string whole = SmallModel();
   for (std::size_t size = 0; size < whole.size(); size += size < 32 ? 1 : 13) {

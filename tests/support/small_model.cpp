@@ -42,13 +42,22 @@ constexpr char kJson[] = R"({
     {"bufferView": 2, "componentType": 5121, "type": "VEC4", "count": 4, "normalized": true},
     {"bufferView": 3, "componentType": 5123, "type": "VEC2", "count": 4, "normalized": true},
     {"bufferView": 4, "componentType": 5126, "type": "SCALAR", "count": 2},
-    {"bufferView": 5, "componentType": 5126, "type": "VEC3", "count": 2}
+    {"bufferView": 5, "componentType": 5126, "type": "VEC3", "count": 2},
+    {"bufferView": 7, "componentType": 5123, "type": "VEC4", "count": 4, "normalized": true},
+    {"bufferView": 8, "componentType": 5126, "type": "VEC3", "count": 4}
   ]
 })";
 
 template <class T>
 std::string Bytes(const std::vector<T>& values) {
   return {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T)};
+}
+
+template <class T>
+std::vector<T> Repeated(const std::vector<T>& values, int times) {
+  std::vector<T> all;
+  for (int i = 0; i < times; ++i) all.insert(all.end(), values.begin(), values.end());
+  return all;
 }
 
 std::string WallPicture() {
@@ -80,6 +89,10 @@ std::string SmallModel(const std::string& patch) {
            Bytes<float>({0, 1}),
            Bytes<float>({-1, 0, -4, 1, 1, -4}),
            WallPicture(),
+           // A grey of 0.2 at each corner, in unsigned shorts as Blender writes colours, and in
+           // floats.
+           Bytes(Repeated<std::uint16_t>({13107, 13107, 13107, 65535}, 4)),
+           Bytes(Repeated<float>({0.2f, 0.2f, 0.2f}, 4)),
        }) {
     json["bufferViews"].push_back(
         {{"buffer", 0}, {"byteOffset", binary.size()}, {"byteLength", view.size()}});

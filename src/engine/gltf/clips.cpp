@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 
 #include "engine/gltf/document.h"
 
@@ -7,12 +8,46 @@ namespace {
 
 using Property = Channel::Property;
 
-WrapMode ReadWrapMode(const tinygltf::Animation& animation) {
-  const std::string wrap = ExtraString(animation.extras, "wrap").value_or("hold");
+WrapMode ToWrapMode(const std::string& wrap) {
   if (wrap == "loop") return WrapMode::Loop;
   if (wrap == "once") return WrapMode::Once;
   Require(wrap == "hold", "unknown wrap mode \"" + wrap + "\"");
   return WrapMode::Hold;
+}
+
+// Blender gives every animation of a file its own name, so that clips of one name on two players
+// come back as "open" and "open.001". The stem of such a name; empty for any other name.
+std::string NumberedStem(const std::string& name) {
+  const auto dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0 || name.size() - dot < 4) return {};
+  const bool digits = std::all_of(name.begin() + dot + 1, name.end(),
+                                  [](unsigned char c) { return std::isdigit(c); });
+  return digits ? name.substr(0, dot) : std::string();
+}
+
+// The animation's own "wrap", else the one that its player's "wrap" gives under its name or stem.
+// The second is what survives in Blender, which keeps the extras of nodes but not of animations.
+WrapMode ReadWrapMode(const tinygltf::Animation& animation, const tinygltf::Value& player) {
+  if (const auto wrap = ExtraString(animation.extras, "wrap")) return ToWrapMode(*wrap);
+  if (!player.Has("wrap")) return WrapMode::Hold;
+  const tinygltf::Value& wraps = player.Get("wrap");
+  Require(wraps.IsObject(), "the player's \"wrap\" must map names of clips to wrap modes");
+  for (const std::string& name : {animation.name, NumberedStem(animation.name)}) {
+    if (const auto wrap = ExtraString(wraps, name)) return ToWrapMode(*wrap);
+  }
+  return WrapMode::Hold;
+}
+
+// Within its player, a clip takes back the stem of its numbered name when no other clip there has
+// or could take that name.
+void TakeBackStems(Model::Node& player) {
+  for (Clip& clip : player.clips) {
+    const std::string stem = NumberedStem(clip.name);
+    const auto claims = [&](const Clip& other) {
+      return other.name == stem || NumberedStem(other.name) == stem;
+    };
+    if (!stem.empty() && std::ranges::count_if(player.clips, claims) == 1) clip.name = stem;
+  }
 }
 
 Property ReadProperty(const std::string& path) {
@@ -58,7 +93,8 @@ std::size_t TargetIndex(Model::Node& mixer, std::size_t node) {
 }
 
 void ReadAnimation(const Document& document, const tinygltf::Animation& animation,
-                   const std::map<int, std::size_t>& places, Model& model) {
+                   const std::map<int, std::size_t>& places,
+                   const std::vector<const tinygltf::Node*>& sources, Model& model) {
   std::map<std::size_t, Clip> clipOfMixer;
   for (const tinygltf::AnimationChannel& source : animation.channels) {
     const auto place = places.find(source.target_node);
@@ -77,7 +113,7 @@ void ReadAnimation(const Document& document, const tinygltf::Animation& animatio
     Require(std::ranges::count(node.clips, animation.name, &Clip::name) == 0,
             "\"" + node.name + "\" already has a clip of this name");
     clip.name = animation.name;
-    clip.wrap = ReadWrapMode(animation);
+    clip.wrap = ReadWrapMode(animation, NodeExtras(document, *sources[mixer]));
     node.clips.push_back(std::move(clip));
   }
 }
@@ -85,9 +121,13 @@ void ReadAnimation(const Document& document, const tinygltf::Animation& animatio
 }  // namespace
 
 void ReadClips(const Document& document, const std::map<int, std::size_t>& places, Model& model) {
+  std::vector<const tinygltf::Node*> sources(model.nodes.size());
+  for (const auto& [index, place] : places) sources[place] = &document.nodes[index];
   for (const tinygltf::Animation& animation : document.animations) {
-    Reading("clip", animation.name, [&] { ReadAnimation(document, animation, places, model); });
+    Reading("clip", animation.name,
+            [&] { ReadAnimation(document, animation, places, sources, model); });
   }
+  for (Model::Node& node : model.nodes) TakeBackStems(node);
 }
 
 }  // namespace lift::gltf

@@ -154,6 +154,18 @@ glm::vec4 ReadNumbers(const std::vector<double>& numbers, std::size_t count, glm
   return fallback;
 }
 
+tinygltf::Value NodeExtras(const Document& document, const tinygltf::Node& node) {
+  tinygltf::Value::Object merged;
+  const auto add = [&](const tinygltf::Value& extras) {
+    for (const std::string& key : extras.IsObject() ? extras.Keys() : std::vector<std::string>{}) {
+      merged.insert_or_assign(key, extras.Get(key));
+    }
+  };
+  if (node.mesh != -1) add(At(document.meshes, node.mesh, "mesh").extras);
+  add(node.extras);
+  return tinygltf::Value(std::move(merged));
+}
+
 std::optional<std::string> ExtraString(const tinygltf::Value& extras, const std::string& key) {
   const tinygltf::Value* value = FindExtra(extras, key);
   if (!value) return {};

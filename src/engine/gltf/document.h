@@ -47,6 +47,9 @@ std::vector<std::uint32_t> ReadIndices(const Document& document, int accessor);
 /// A property of `count` finite numbers; `fallback` when it is absent.
 glm::vec4 ReadNumbers(const std::vector<double>& numbers, std::size_t count, glm::vec4 fallback);
 
+/// A node's `extras` over those of its mesh: Blender keeps the custom properties of a mesh's data
+/// with the mesh.
+tinygltf::Value NodeExtras(const Document& document, const tinygltf::Node& node);
 /// A member of `extras`; none when it is absent.
 std::optional<std::string> ExtraString(const tinygltf::Value& extras, const std::string& key);
 std::optional<bool> ExtraFlag(const tinygltf::Value& extras, const std::string& key);

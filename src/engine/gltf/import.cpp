@@ -56,19 +56,20 @@ std::optional<Light> ReadLight(const Document& document, const tinygltf::Node& n
 Model::Node ReadNode(const Document& document, const tinygltf::Node& source,
                      const std::vector<Renderer>& renderers) {
   Require(source.skin == -1, "skins are not supported");
+  const tinygltf::Value extras = NodeExtras(document, source);
   Model::Node node;
   node.name = source.name;
   node.local = ReadTransform(source);
-  node.tag = ExtraString(source.extras, "tag");
-  node.layer = ExtraString(source.extras, "layer");
-  node.animated = ExtraFlag(source.extras, "animated").value_or(false);
+  node.tag = ExtraString(extras, "tag");
+  node.layer = ExtraString(extras, "layer");
+  node.animated = ExtraFlag(extras, "animated").value_or(false);
   node.light = ReadLight(document, source);
   if (source.camera != -1) node.camera = ReadCamera(At(document.cameras, source.camera, "camera"));
   if (source.mesh != -1) {
     node.renderer = At(renderers, source.mesh, "mesh");
-    node.renderer->enabled = ExtraFlag(source.extras, "visible").value_or(true);
+    node.renderer->enabled = ExtraFlag(extras, "visible").value_or(true);
   }
-  if (const auto shape = ExtraString(source.extras, "collider")) {
+  if (const auto shape = ExtraString(extras, "collider")) {
     Require(shape == "box" || shape == "mesh", "unknown collider \"" + *shape + "\"");
     Require(node.renderer.has_value(), "a collider needs a mesh");
     node.collider = {shape == "box" ? Collider::Shape::Box : Collider::Shape::Mesh,
