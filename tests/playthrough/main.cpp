@@ -19,6 +19,7 @@ struct Plan {
   Vec2 size;
   Trainee::Habits habits;
   bool keys = false;
+  std::vector<std::string> assetRoots;
 };
 
 Plan ReadCommandLine(int argc, char** argv) {
@@ -28,13 +29,15 @@ Plan ReadCommandLine(int argc, char** argv) {
   parser.addPositionalArgument("COURSE", "kestor, kestor-us, vorn, pelvor or anchor");
   parser.addPositionalArgument("MODULE",
                                "components, inspection, operation, emergency or installation");
-  parser.addOptions({{"language", "us, de, es, pt or ch", "CODE", "us"},
-                     {"fps", "Frames a second on the stepped clock", "N", "60"},
-                     {"size", "The window's size", "WxH", "1280x720"},
-                     {"shots", "Draw the scene and save screenshots there", "DIR"},
-                     {"cover-help", "Paint over the help window in the screenshots"},
-                     {"mistakes", "Play carelessly", "SEED"},
-                     {"keys", "Work every button by keys alone"}});
+  parser.addOptions(
+      {{"language", "us, de, es, pt or ch", "CODE", "us"},
+       {"fps", "Frames a second on the stepped clock", "N", "60"},
+       {"size", "The window's size", "WxH", "1280x720"},
+       {"shots", "Draw the scene and save screenshots there", "DIR"},
+       {"cover-help", "Paint over the help window in the screenshots"},
+       {"mistakes", "Play carelessly", "SEED"},
+       {"keys", "Work every button by keys alone"},
+       {"assets", "Take a file from DIR before the shipped one of the same path", "DIR"}});
   parser.process(application);
 
   const QStringList names = parser.positionalArguments();
@@ -46,6 +49,9 @@ Plan ReadCommandLine(int argc, char** argv) {
   plan.keys = parser.isSet("keys");
   if (parser.isSet("mistakes")) plan.habits.mistakes = parser.value("mistakes").toUInt();
   plan.habits.coverHelp = parser.isSet("cover-help");
+  for (const QString& folder : parser.values("assets")) {
+    plan.assetRoots.push_back(folder.toStdString());
+  }
   if (plan.course) plan.module = FindModule(*plan.course, names.value(1).toStdString());
   if (names.size() != 2 || !plan.module || plan.fps < 4 || plan.size.x < 1 || plan.size.y < 1) {
     parser.showHelp(2);
@@ -57,6 +63,7 @@ std::set<std::string> Play(const Plan& plan) {
   auto options = Application::Options::Shipped();
   options.course = plan.course;
   options.windowSize = plan.size;
+  options.extraAssetRoots = plan.assetRoots;
   Device device(options);
   device.log.echo = true;
   device.frameTime = 1 / plan.fps;

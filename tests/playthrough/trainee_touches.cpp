@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/camera.h"
 #include "playthrough/progress.h"
 #include "playthrough/sight.h"
 #include "playthrough/trainee.h"
@@ -49,6 +50,7 @@ bool Trainee::TouchDueObject() {
 
 /// Where to touch; none when the object cannot be touched just now.
 std::optional<Vec2> Trainee::Aim(const SceneObject& object, bool hinted) {
+  if (!MainCamera()) throw std::runtime_error("The scene has no Main Camera to aim with");
   // A careless trainee may have caused the view, and only needs some way on.
   if (mischief_) {
     const auto spot = FindSpot(object);
