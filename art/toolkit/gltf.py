@@ -161,12 +161,16 @@ def _player_of(node):
 
 def _node_entry(node, numbers):
     w, x, y, z = node.rotation.normalized()
+    extras = {**node.extras, **({"animated": True} if node.clips else {})}
+    # Blender drops the extras of animations on import but keeps those of nodes.
+    if wraps := {clip.name: clip.wrap for clip in node.clips.values() if clip.wrap != "hold"}:
+        extras["wrap"] = wraps
     fields = (
         ("translation", _short(node.position), [0, 0, 0]),
         ("rotation", _short((x, y, z, w)), [0, 0, 0, 1]),
         ("scale", _short(node.scale), [1, 1, 1]),
         ("children", [numbers[child] for child in node.children], []),
-        ("extras", {**node.extras, **({"animated": True} if node.clips else {})}, {}),
+        ("extras", extras, {}),
     )
     return {"name": node.name, **{key: value for key, value, usual in fields if value != usual}}
 
