@@ -1,0 +1,142 @@
+"""Takes one scene through Blender 3.4 the way docs/authoring.md tells an owner to: imports it with
+factory settings, and exports it with the settings that keep what the program reads.
+
+    blender --background --factory-startup --python art/roundtrip.py -- IN.glb OUT.glb
+"""
+
+import json
+import re
+import struct
+import sys
+import time
+
+import bpy
+import numpy
+
+EXPORT = {
+    "export_format": "GLB",
+    "export_extras": True,
+    "export_cameras": True,
+    "export_lights": True,
+    "export_force_sampling": False,
+}
+
+
+def let_numpy_import():
+    """Blender 3.4's glTF importer asks for numpy.bool, which NumPy 1.24 removed."""
+    if not hasattr(numpy, "bool"):
+        numpy.bool = bool
+
+
+def keep_colours():
+    """Moves each mesh's colours from the face corners to the vertices.
+
+    Blender 3.4's exporter reads colours on face corners by vertex number, so it writes those of
+    other corners. Its importer gives every vertex of a glTF file a vertex of its own, whose corners
+    share one colour, so the move loses nothing.
+    """
+    for mesh in bpy.data.meshes:
+        colours = mesh.color_attributes
+        if colours.render_color_index < 0:
+            continue
+        corners = colours[colours.render_color_index]
+        if corners.domain != "CORNER":
+            continue
+        values = numpy.empty(len(mesh.loops) * 4, numpy.float32)
+        corners.data.foreach_get("color", values)
+        vertices = numpy.empty(len(mesh.loops), numpy.int32)
+        mesh.loops.foreach_get("vertex_index", vertices)
+        sums = numpy.zeros((len(mesh.vertices), 4), numpy.float32)
+        numpy.add.at(sums, vertices, values.reshape(-1, 4))
+        counts = numpy.bincount(vertices, minlength=len(mesh.vertices))[:, None]
+        points = numpy.where(counts > 0, sums / numpy.maximum(counts, 1), 1).astype(numpy.float32)
+        name = corners.name
+        colours.remove(corners)
+        colours.new(name, "FLOAT_COLOR", "POINT").data.foreach_set("color", points.ravel())
+        colours.render_color_index = colours.active_color_index = colours.find(name)
+
+
+def _read(path):
+    with open(path, "rb") as file:
+        data = file.read()
+    (length,) = struct.unpack_from("<I", data, 12)
+    return json.loads(data[20 : 20 + length]), data[28 + length :]
+
+
+def _values(document, binary, index):
+    accessor = document["accessors"][index]
+    view = document["bufferViews"][accessor["bufferView"]]
+    dtype = {5121: numpy.uint8, 5123: numpy.uint16, 5125: numpy.uint32, 5126: numpy.float32}
+    dtype = numpy.dtype(dtype[accessor["componentType"]])
+    width = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4}[accessor["type"]]
+    stride = view.get("byteStride", width * dtype.itemsize)
+    start = view.get("byteOffset", 0) + accessor.get("byteOffset", 0)
+    rows = numpy.ndarray((accessor["count"], width), dtype, binary, start, (stride, dtype.itemsize))
+    scale = {"f": 1}.get(dtype.kind, numpy.iinfo(dtype).max if accessor.get("normalized") else 1)
+    return rows.astype(numpy.float64) / scale
+
+
+def _corner_colours(path):
+    """Each node's triangles, by their corners' positions to the millimetre, with their colours."""
+    document, binary = _read(path)
+    found = {}
+    for node in document["nodes"]:
+        for primitive in document["meshes"][node["mesh"]]["primitives"] if "mesh" in node else []:
+            if "COLOR_0" not in primitive["attributes"]:
+                continue
+            points = _values(document, binary, primitive["attributes"]["POSITION"]).round(3)
+            colours = _values(document, binary, primitive["attributes"]["COLOR_0"])[:, :3]
+            triangles = _values(document, binary, primitive["indices"]).astype(int).reshape(-1, 3)
+            for triangle in triangles:
+                corners = sorted(triangle, key=lambda corner: tuple(points[corner]))
+                key = (node["name"], *(tuple(points[corner]) for corner in corners))
+                if len(set(key)) == 4:  # Blender drops triangles whose corners meet.
+                    found[key] = colours[corners]
+    return found
+
+
+def _wraps(path):
+    """The wrap mode of each clip name, as the animation or else its player gives it."""
+    document, _ = _read(path)
+    players = {}
+    for node in document["nodes"]:
+        for name, wrap in node.get("extras", {}).get("wrap", {}).items():
+            players.setdefault(name, wrap)
+    wraps = {}
+    for animation in document.get("animations", []):
+        name = re.sub(r"\.\d{3,}$", "", animation["name"])
+        own = animation.get("extras", {}).get("wrap")
+        wraps.setdefault(name, set()).add(own or players.get(name, "hold"))
+    return wraps
+
+
+def compare(source, target):
+    """Says how far the colours and the wrap modes of the scene that came back are from the source's."""
+    before, after = _corner_colours(source), _corner_colours(target)
+    shared = [key for key in before if key in after]
+    worst = max((float(abs(before[key] - after[key]).max()) for key in shared), default=0)
+    lost = [name for name, wrap in _wraps(source).items() if _wraps(target).get(name) != wrap]
+    print(
+        f"{target}: {len(shared)} of {len(before)} coloured triangles found again, their corners"
+        f" at most {worst:.4f} off in colour; wrap modes changed for {lost or 'no clip'}"
+    )
+    return len(shared) == len(before) and worst < 0.01 and not lost
+
+
+def main():
+    source, target = sys.argv[sys.argv.index("--") + 1 :]
+    let_numpy_import()
+    bpy.ops.wm.read_factory_settings(use_empty=True)
+    start = time.monotonic()
+    bpy.ops.import_scene.gltf(filepath=source)
+    imported = time.monotonic()
+    keep_colours()
+    bpy.ops.export_scene.gltf(filepath=target, **EXPORT)
+    done = time.monotonic()
+    print(f"{source}: imported in {imported - start:.1f} s, exported in {done - imported:.1f} s")
+    if not compare(source, target):
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
