@@ -96,17 +96,25 @@ def _corner_colours(path):
 
 
 def _wraps(path):
-    """The wrap mode of each clip name, as the animation or else its player gives it."""
+    """The wrap mode of each player's clips, as the animation or else the player gives it."""
     document, _ = _read(path)
-    players = {}
-    for node in document["nodes"]:
-        for name, wrap in node.get("extras", {}).get("wrap", {}).items():
-            players.setdefault(name, wrap)
+    nodes = document["nodes"]
+    parents = {
+        child: number for number, node in enumerate(nodes) for child in node.get("children", [])
+    }
+
+    def player(number):
+        while not nodes[number].get("extras", {}).get("animated"):
+            number = parents[number]
+        return nodes[number]
+
     wraps = {}
     for animation in document.get("animations", []):
         name = re.sub(r"\.\d{3,}$", "", animation["name"])
-        own = animation.get("extras", {}).get("wrap")
-        wraps.setdefault(name, set()).add(own or players.get(name, "hold"))
+        for channel in animation["channels"]:
+            node = player(channel["target"]["node"])
+            given = node.get("extras", {}).get("wrap", {}).get(name, "hold")
+            wraps[node["name"], name] = animation.get("extras", {}).get("wrap", given)
     return wraps
 
 
@@ -115,7 +123,8 @@ def compare(source, target):
     before, after = _corner_colours(source), _corner_colours(target)
     shared = [key for key in before if key in after]
     worst = max((float(abs(before[key] - after[key]).max()) for key in shared), default=0)
-    lost = [name for name, wrap in _wraps(source).items() if _wraps(target).get(name) != wrap]
+    wraps = _wraps(target)
+    lost = [clip for clip, wrap in _wraps(source).items() if wraps.get(clip) != wrap]
     print(
         f"{target}: {len(shared)} of {len(before)} coloured triangles found again, their corners"
         f" at most {worst:.4f} off in colour; wrap modes changed for {lost or 'no clip'}"
