@@ -42,7 +42,8 @@ struct Model {
 /// so one animation may give clips to several mixers. A clip's wrap mode ("hold", "loop" or "once")
 /// is its animation's extra "wrap", else the one that its player's extra "wrap" maps its name to,
 /// else "hold". A clip named like "open.001" is "open" when no other clip of its player has or
-/// could take that name. Skins, morph targets, splines and sparse accessors are refused.
+/// could take that name. A point light without a range may give one as its extra "range". Skins,
+/// morph targets, splines and sparse accessors are refused.
 std::shared_ptr<const Model> LoadModel(const std::string& path);
 
 /// Makes a scene object of the current scene for every node of `model`.

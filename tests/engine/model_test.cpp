@@ -148,6 +148,37 @@ TEST_F(ModelTest, ANodeTakesWhatItsOwnExtrasLackFromItsMesh) {
   EXPECT_EQ(Named("hover_tile").tag, "click_object");
 }
 
+// Blender drops a light's range, and keeps its extras.
+TEST_F(ModelTest, ALampReachesAsFarAsItsRangeOrElseItsExtrasSay) {
+  const auto lamp = [](const std::string& fields) {
+    return Set("/extensions",
+               R"({"KHR_lights_punctual": {"lights": [{"type": "point", )" + fields + "}]}}") +
+           "," + Set("/nodes/3/extensions", R"({"KHR_lights_punctual": {"light": 0}})");
+  };
+  const struct {
+    std::string fields;
+    float range, intensity;
+  } cases[] = {
+      {R"("range": 2)", 2, 1},
+      {R"("intensity": 3, "extras": {"range": 1.5})", 1.5, 3},
+      {R"("range": 2, "extras": {"range": 1.5})", 2, 1},
+      {R"("color": [1, 0, 0])", Light{}.range, 1},
+  };
+  for (const auto& test : cases) {
+    const auto model = Load(SmallModel("[" + lamp(test.fields) + "]"));
+    const auto& light = std::ranges::find(model->nodes, "Wall", &Model::Node::name)->light;
+    ASSERT_TRUE(light) << test.fields;
+    EXPECT_FLOAT_EQ(light->range, test.range) << test.fields;
+    EXPECT_FLOAT_EQ(light->intensity, test.intensity) << test.fields;
+  }
+  for (const std::string range : {R"("far")", "0"}) {
+    const std::string changes = lamp(R"("extras": {"range": )" + range + "}");
+    EXPECT_THAT([&] { Load(SmallModel("[" + changes + "]")); },
+                ThrowsMessage<ContentError>(AllOf(HasSubstr("Wall"), HasSubstr("range"))))
+        << range;
+  }
+}
+
 // glTF's vertex colours are linear, and so is the engine's: no format changes them.
 TEST_F(ModelTest, VertexColoursAreReadAsTheyAreInAnyFormat) {
   for (const char* accessor : {"6", "7"}) {

@@ -182,6 +182,15 @@ std::optional<bool> ExtraFlag(const tinygltf::Value& extras, const std::string& 
   return value->Get<bool>();
 }
 
+std::optional<float> ExtraNumber(const tinygltf::Value& extras, const std::string& key) {
+  const tinygltf::Value* value = FindExtra(extras, key);
+  if (!value) return {};
+  Require(value->IsNumber() && std::isfinite(value->GetNumberAsDouble()) &&
+              std::abs(value->GetNumberAsDouble()) <= std::numeric_limits<float>::max(),
+          "\"" + key + "\" must be a number");
+  return static_cast<float>(value->GetNumberAsDouble());
+}
+
 Color ToColor(const glm::vec4& linear) {
   const Vec3 srgb = glm::convertLinearToSRGB(Vec3(linear));
   return {srgb.r, srgb.g, srgb.b, linear.a};

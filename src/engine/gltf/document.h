@@ -53,6 +53,7 @@ tinygltf::Value NodeExtras(const Document& document, const tinygltf::Node& node)
 /// A member of `extras`; none when it is absent.
 std::optional<std::string> ExtraString(const tinygltf::Value& extras, const std::string& key);
 std::optional<bool> ExtraFlag(const tinygltf::Value& extras, const std::string& key);
+std::optional<float> ExtraNumber(const tinygltf::Value& extras, const std::string& key);
 
 /// Linear to sRGB.
 Color ToColor(const glm::vec4& linear);

@@ -39,7 +39,8 @@ Camera ReadCamera(const tinygltf::Camera& source) {
   return camera;
 }
 
-// Lights other than point lights are left out, since the view brings its own even light.
+// Lights other than point lights are left out, since the view brings its own even light. Blender
+// drops a light's range, but keeps its extras.
 std::optional<Light> ReadLight(const Document& document, const tinygltf::Node& node) {
   const auto extension = node.extensions.find("KHR_lights_punctual");
   if (extension == node.extensions.end() || !extension->second.Has("light")) return {};
@@ -48,7 +49,12 @@ std::optional<Light> ReadLight(const Document& document, const tinygltf::Node& n
   if (source.type != "point") return {};
   Light light{ToColor(ReadNumbers(source.color, 3, glm::vec4(1))),
               static_cast<float>(source.intensity)};
-  if (source.range > 0) light.range = static_cast<float>(source.range);
+  if (source.range > 0) {
+    light.range = static_cast<float>(source.range);
+  } else if (const auto range = ExtraNumber(source.extras, "range")) {
+    Require(*range > 0, "a light's range must be above 0");
+    light.range = *range;
+  }
   light.enabled = ExtraFlag(node.extras, "visible").value_or(true);
   return light;
 }
