@@ -121,7 +121,9 @@ class _Document:
     def point_light(self, material, reach):
         self.json["extensionsUsed"] = [_LIGHTS]
         lights = self.json.setdefault("extensions", {_LIGHTS: {"lights": []}})[_LIGHTS]["lights"]
-        lights.append({"type": "point", "color": _short(material.linear), "range": reach})
+        # Blender takes a missing intensity for its own default, and keeps only the extras' range.
+        light = {"type": "point", "color": _short(material.linear), "intensity": 1, "range": reach}
+        lights.append({**light, "extras": {"range": reach}})
         return {_LIGHTS: {"light": len(lights) - 1}}
 
     def animation(self, clip, numbers):
