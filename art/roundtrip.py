@@ -118,6 +118,20 @@ def _wraps(path):
     return wraps
 
 
+def _lamps(path):
+    """Each lamp's colour, intensity and reach, by the name of its node."""
+    document, _ = _read(path)
+    lights = document.get("extensions", {}).get("KHR_lights_punctual", {}).get("lights", [])
+    lamps = {}
+    for node in document["nodes"]:
+        if "KHR_lights_punctual" in node.get("extensions", {}):
+            light = lights[node["extensions"]["KHR_lights_punctual"]["light"]]
+            reach = light.get("range", light.get("extras", {}).get("range"))
+            colour = tuple(round(value, 4) for value in light.get("color", (1, 1, 1)))
+            lamps[node["name"]] = (colour, round(light.get("intensity", 1), 4), reach)
+    return lamps
+
+
 def compare(source, target):
     """Says how far the colours and the wrap modes of the scene that came back are from the source's."""
     before, after = _corner_colours(source), _corner_colours(target)
@@ -129,7 +143,14 @@ def compare(source, target):
         f"{target}: {len(shared)} of {len(before)} coloured triangles found again, their corners"
         f" at most {worst:.4f} off in colour; wrap modes changed for {lost or 'no clip'}"
     )
-    return len(shared) == len(before) and worst < 0.01 and not lost
+    lamps = _lamps(target)
+    if changed := {
+        name: (lamp, lamps.get(name))
+        for name, lamp in _lamps(source).items()
+        if lamps.get(name) != lamp
+    }:
+        print(f"{target}: lamps changed (before, after): {changed}")
+    return len(shared) == len(before) and worst < 0.01 and not lost and not changed
 
 
 def main():
