@@ -22,13 +22,21 @@ EXPORT = {
 }
 
 
-def let_numpy_import():
-    """Blender 3.4's glTF importer asks for numpy.bool, which NumPy 1.24 removed."""
+def before_import():
+    """Lets Blender 3.4's glTF importer run on Debian, and keep every part where the file puts it.
+
+    The importer asks for numpy.bool, which NumPy 1.24 removed. It also makes the first clip of the
+    file current, which moves the parts of that clip to its first frame, and so the exporter writes
+    that frame in place of their rest pose.
+    """
     if not hasattr(numpy, "bool"):
         numpy.bool = bool
+    from io_scene_gltf2.blender.imp.gltf2_blender_animation import BlenderAnimation
+
+    BlenderAnimation.restore_animation = staticmethod(lambda gltf, name: None)
 
 
-def keep_colours():
+def before_export():
     """Moves each mesh's colours from the face corners to the vertices.
 
     Blender 3.4's exporter reads colours on face corners by vertex number, so it writes those of
@@ -118,6 +126,34 @@ def _wraps(path):
     return wraps
 
 
+def _keys(path):
+    """The key times and values of each channel, by the clip's name without a number, the moved
+    node and the property."""
+    document, binary = _read(path)
+    keys = {}
+    for animation in document.get("animations", []):
+        name = re.sub(r"\.\d{3,}$", "", animation["name"])
+        for channel in animation["channels"]:
+            sampler = animation["samplers"][channel["sampler"]]
+            node = document["nodes"][channel["target"]["node"]]["name"]
+            times = _values(document, binary, sampler["input"])
+            values = _values(document, binary, sampler["output"])
+            if channel["target"]["path"] == "rotation":
+                values *= numpy.where(values[:, 3:] < 0, -1, 1)
+            keys[name, node, channel["target"]["path"]] = numpy.hstack((times, values))
+    return keys
+
+
+def _key_drift(before, after):
+    """How far the keys of the clip that changed most changed, and the clip's name."""
+    worst = (0.0, "no clip")
+    for key, table in before.items():
+        if key not in after or after[key].shape != table.shape:
+            return float("inf"), key[0]
+        worst = max(worst, (float(abs(table - after[key]).max()), key[0]))
+    return worst
+
+
 def _lamps(path):
     """Each lamp's colour, intensity and reach, by the name of its node."""
     document, _ = _read(path)
@@ -132,6 +168,31 @@ def _lamps(path):
     return lamps
 
 
+def _rest_poses(path):
+    """Each node's translation, rotation and scale, by its name."""
+    document, _ = _read(path)
+    usual = {"translation": [0, 0, 0], "rotation": [0, 0, 0, 1], "scale": [1, 1, 1]}
+    return {
+        node["name"]: {key: numpy.array(node.get(key, value)) for key, value in usual.items()}
+        for node in document["nodes"]
+    }
+
+
+def _drift(before, after):
+    """How far the rest pose of the node that moved most moved, and its name."""
+    worst = (0.0, "no node")
+    for name, pose in before.items():
+        if name not in after:
+            return float("inf"), name
+        turn = min(
+            abs(pose["rotation"] - after[name]["rotation"]).max(),
+            abs(pose["rotation"] + after[name]["rotation"]).max(),
+        )
+        moved = max(abs(pose[key] - after[name][key]).max() for key in ("translation", "scale"))
+        worst = max(worst, (float(max(turn, moved)), name))
+    return worst
+
+
 def compare(source, target):
     """Says how far the colours and the wrap modes of the scene that came back are from the source's."""
     before, after = _corner_colours(source), _corner_colours(target)
@@ -143,6 +204,10 @@ def compare(source, target):
         f"{target}: {len(shared)} of {len(before)} coloured triangles found again, their corners"
         f" at most {worst:.4f} off in colour; wrap modes changed for {lost or 'no clip'}"
     )
+    drift, node = _drift(_rest_poses(source), _rest_poses(target))
+    print(f"{target}: the rest pose that moved most is that of {node}, by {drift:.4f}")
+    moved, clip = _key_drift(_keys(source), _keys(target))
+    print(f"{target}: the keys that changed most are those of {clip}, by {moved:.5f}")
     lamps = _lamps(target)
     if changed := {
         name: (lamp, lamps.get(name))
@@ -150,17 +215,20 @@ def compare(source, target):
         if lamps.get(name) != lamp
     }:
         print(f"{target}: lamps changed (before, after): {changed}")
-    return len(shared) == len(before) and worst < 0.01 and not lost and not changed
+    # Blender works out each part's pose from its parent's in single precision, which costs a
+    # centimetre under a figure's parts that are hidden by shrinking them ten thousand times.
+    kept_poses = drift < 0.02 and moved < 0.001
+    return len(shared) == len(before) and worst < 0.01 and not lost and not changed and kept_poses
 
 
 def main():
     source, target = sys.argv[sys.argv.index("--") + 1 :]
-    let_numpy_import()
+    before_import()
     bpy.ops.wm.read_factory_settings(use_empty=True)
     start = time.monotonic()
     bpy.ops.import_scene.gltf(filepath=source)
     imported = time.monotonic()
-    keep_colours()
+    before_export()
     bpy.ops.export_scene.gltf(filepath=target, **EXPORT)
     done = time.monotonic()
     print(f"{source}: imported in {imported - start:.1f} s, exported in {done - imported:.1f} s")
