@@ -223,8 +223,8 @@ def compare(source, target):
 
 def main():
     source, target = sys.argv[sys.argv.index("--") + 1 :]
-    before_import()
     bpy.ops.wm.read_factory_settings(use_empty=True)
+    before_import()
     start = time.monotonic()
     bpy.ops.import_scene.gltf(filepath=source)
     imported = time.monotonic()
