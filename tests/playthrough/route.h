@@ -10,7 +10,7 @@ namespace lift::test {
 struct Move {
   std::string object;
   std::string icon;
-  /// The hint points at the object and the icon.
+  /// The popup's hint marks the icon (the hint on the object is always asked for).
   bool hinted = true;
 };
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/camera.h"
+#include "engine/animation.h"
 #include "playthrough/progress.h"
 #include "playthrough/sight.h"
 #include "playthrough/trainee.h"
@@ -21,6 +21,24 @@ bool IsTouchable(const SceneObject* object) {
          Script().IsListening();
 }
 
+/// Clips longer than this are rides that a step interrupts, such as a stop on the way up.
+constexpr float kLongestClip = 20;
+
+/// A clip that ends and is still under way, such as a hand that carries a part to its place.
+const ClipState* FindMovingClip() {
+  for (const auto& object : TheEngine().Objects()) {
+    const auto* mixer = object->IsActive() ? object->GetComponent<Animation>() : nullptr;
+    if (!mixer) continue;
+    for (const ClipState& clip : mixer->States()) {
+      if (clip.IsPlaying() && clip.weight > 0 && clip.wrap != WrapMode::Loop &&
+          clip.Length() <= kLongestClip && clip.Time() < clip.Length()) {
+        return &clip;
+      }
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool Trainee::TouchDueObject() {
@@ -36,7 +54,8 @@ bool Trainee::TouchDueObject() {
     mischief_->TouchAnyObject();
     return true;
   }
-  const auto point = Aim(*object, move->hinted && !mischief_);
+  // A screenshot of a due touch shows its hint, even where the popup's hint marks another choice.
+  const auto point = Aim(*object, !mischief_);
   if (!point) return false;
 
   const std::size_t due = DueRow();
@@ -55,6 +74,11 @@ std::optional<Vec2> Trainee::Aim(const SceneObject& object, bool hinted) {
   if (mischief_) {
     const auto spot = FindSpot(object);
     return spot && spot->across >= kSmallestSpot / 2 ? std::optional(spot->centre) : std::nullopt;
+  }
+  // A screenshot shows the state that the step changes, once what the last step moved is still.
+  if (album_ && !device_.RunUntil([] { return !FindMovingClip(); }, kLongestClip)) {
+    faults_.insert(FindMovingClip()->Name() + " still moves " + Log::Decimal(kLongestClip) +
+                   " s before " + DueName());
   }
   // A door may still be opening, or a picture fading.
   constexpr int kLooks = 8;

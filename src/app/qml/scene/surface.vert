@@ -11,6 +11,8 @@ const vec3 kKeyDirection = vec3(0.42, 0.74, 0.53);
 const float kHeadlight = 0.36;
 // How far a shell is drawn in front of its place, in metres, so that it never sinks into its part.
 const float kShellLift = 0.012;
+// The opacity of a shell's faces that look straight at the eye, at the pulse's height.
+const float kShellFace = 0.28;
 
 void MAIN()
 {
@@ -33,9 +35,12 @@ void MAIN()
     vec3 color = (baseColor.rgb * light + gloss * glint * glint) * COLOR.rgb + emissive;
     float alpha = baseColor.a * COLOR.a;
 
+    // A shell glows at its rim and only tints the faces that look at the eye, so that the labels,
+    // symbols and positions of the part that it marks stay legible while it pulses.
     if (shell > 0.0) {
-        color = baseColor.rgb * (0.6 + 0.4 * facing);
-        alpha = baseColor.a * (1.0 - 0.3 * facing);
+        float rim = 1.0 - facing * facing;
+        color = baseColor.rgb * (0.75 + 0.25 * facing);
+        alpha = baseColor.a * mix(kShellFace, 1.0, rim * rim);
         place += toEye * kShellLift;
     }
 
