@@ -58,6 +58,7 @@ void Album::Watch() {
   if (!MainCamera()) return;
   WatchFigures();
   WatchFlight();
+  WatchNearPlane();
   WatchZoom();
   cameraPosition_ = MainCamera()->WorldPosition();
 }
@@ -85,6 +86,29 @@ void Album::WatchFlight() {
   if (!hit) return;
   Log::Warning("The camera passes through " + hit->object->Name() + " after " +
                TheEngine().FindComponent<Scenario>()->_currentState);
+}
+
+void Album::WatchNearPlane() {
+  const SceneObject& camera = *MainCamera();
+  if (camera.WorldPosition() == cameraPosition_) return;
+  // Rays over the screen, each to the near plane and a little beyond, and back from there: a
+  // surface met either way is cut open by the near plane, or the camera is inside it.
+  constexpr int kColumns = 16, kRows = 9;
+  constexpr float kMargin = 0.01f;
+  const Vec2 screen = TheEngine().screen.size;
+  const Vec3 forward = ScreenPointToRay(camera, screen / 2.0f).direction;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const Vec2 point = screen * (Vec2(column, row) + 0.5f) / Vec2(kColumns, kRows);
+      const Ray ray = ScreenPointToRay(camera, point);
+      const float reach = camera.camera->nearPlane / glm::dot(ray.direction, forward) + kMargin;
+      auto hit = RaycastOpaque(ray, reach);
+      if (!hit) hit = RaycastOpaque({ray.origin + ray.direction * reach, -ray.direction}, reach);
+      if (!hit || !cutObjects_.insert(hit->object).second) continue;
+      Log::Warning("The camera cuts into " + hit->object->Name() + " after " +
+                   TheEngine().FindComponent<Scenario>()->_currentState);
+    }
+  }
 }
 
 void Album::WatchZoom() {

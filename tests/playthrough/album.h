@@ -19,12 +19,14 @@ class Album {
 
   void Shoot(const std::string& subject);
   /// Called after every frame: shoots the middle of each clip of a figure and each zoom's
-  /// close-up, and logs a warning when the camera passes through a surface.
+  /// close-up, and logs a warning when the camera passes through a surface or its near plane cuts
+  /// into one.
   void Watch();
 
  private:
   void WatchFigures();
   void WatchFlight();
+  void WatchNearPlane();
   void WatchZoom();
 
   Device& device_;
@@ -32,6 +34,7 @@ class Album {
   bool coverHelp_;
   int count_ = 0;
   std::set<const ClipState*> shotClips_;
+  std::set<const SceneObject*> cutObjects_;
   Vec3 cameraPosition_{0};
   Vec3 zoomHome_{0};
   bool closeUpShot_ = false;
