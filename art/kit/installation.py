@@ -45,6 +45,8 @@ class Installation:
     ):
         self.root = scene.node("Installation")
         self.galleries, self._parts = {}, {}
+        # Pieces that a part's hint hugs, where they are fewer than those of its collider.
+        self._hints = {}
         above = [level for level in LEVELS if level > highest]
         low, high = site.BASEMENT, above[0] if above else site.ROOF
         walls = tower.shell(low, high) + tower.lid(high) + tower.entrance()
@@ -79,7 +81,7 @@ class Installation:
 
     def hover_as(self, part, name, level=site.BOTTOM):
         node, pieces, _ = self._parts[part, level]
-        return node.hover(name, *pieces)
+        return node.hover(name, *self._hints.get((part, level), pieces))
 
     def click(self, *parts):
         for part in parts:
@@ -181,9 +183,14 @@ class Installation:
     def _ladder(self, low, high):
         node = self.root.node("Ladder", ladder.brackets(low, high), keep=True)
         self._fixed("ladder", node, ladder.ladder(low, high), pad=0.04)
-        for y in site.LADDER_ANCHOR_HEIGHTS:
-            if y < high:
-                node.add(ladder.anchor_point().at(site.LADDER_ANCHOR_X, y, site.LADDER_ANCHOR_Z))
+        eyes = Mesh(
+            ladder.anchor_point().at(site.LADDER_ANCHOR_X, y, site.LADDER_ANCHOR_Z)
+            for y in site.LADDER_ANCHOR_HEIGHTS
+            if y < high
+        )
+        node.add(eyes)
+        # What a climber attaches to, not the stiles and rungs.
+        self._hints["ladder", site.BOTTOM] = [ladder.rail(low, high), eyes]
 
     def _wires(self, top):
         node = self.root.node("Wires", keep=True)

@@ -16,14 +16,19 @@ def ladder(low, high):
     first, last = ceil(low / site.RUNG_PITCH + 0.5), floor(high / site.RUNG_PITCH - 0.2)
     half = site.LADDER_WIDTH / 2
     rung = lathe([(site.RUNG_RADIUS, -half), (site.RUNG_RADIUS, half)], BRIGHT, 6).along("x")
-    rail_back = Z + site.RUNG_RADIUS
     return Mesh(
         (block((x - 0.013, low, Z - 0.032), (x + 0.013, high, Z + 0.032), BRIGHT) for x in STILES),
         rung.at(X, first * site.RUNG_PITCH, Z).row(last - first + 1, (0, site.RUNG_PITCH, 0)),
-        block((X - 0.024, low + 0.3, rail_back), (X + 0.024, high, site.RAIL_Z), M.steel, 0.004),
-        block(
-            (X - 0.007, low + 0.3, rail_back), (X + 0.007, high, site.RAIL_Z + 0.001), M.black, 0
-        ),
+        rail(low, high),
+    )
+
+
+def rail(low, high):
+    """The fall-arrest rail up the middle of the ladder, with the slot that guides a slider."""
+    back = Z + site.RUNG_RADIUS
+    return Mesh(
+        block((X - 0.024, low + 0.3, back), (X + 0.024, high, site.RAIL_Z), M.steel, 0.004),
+        block((X - 0.007, low + 0.3, back), (X + 0.007, high, site.RAIL_Z + 0.001), M.black, 0),
     )
 
 

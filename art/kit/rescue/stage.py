@@ -1,6 +1,6 @@
 """The set of the emergency modules: a car stuck under the top gallery, and the views of it."""
 
-from kit import site, tower
+from kit import gallery, site, tower
 from kit.installation import Installation
 from kit.people import Performer
 from toolkit import Material, Mesh, Scene, Vector, View, beam
@@ -30,20 +30,19 @@ def in_car(eye, target, at=(0, -35)):
 
 
 def planks(tip):
-    """Boards at the gallery door that end on the car's top stop at the height `tip`.
-
-    They rise to it from the floor, over the door's kick plate. If the car is too low for that,
-    they have fallen on it and lean against the door.
-    """
+    """Boards that have fallen into the shaft: each rests on the car's top stop at the height
+    `tip` and leans on the top rail of the closed gallery door, from inside, clear of its bars."""
     boards, door = [], site.LIFT_OPENING.z1
+    # From the rail's axis to a board's: the rail's radius, half a board and a little air.
+    reach = gallery.TUBE + 0.035 / 2 + 0.004
     for x, spare in ((0, 0.15), (0.143, 0), (0.286, 0.08)):
-        end, pivot = Vector((x, tip - TOP + 0.02, site.CAR_Z)), Vector((x, 0.245, door))
-        if end.y > pivot.y:
-            ends = pivot.lerp(end, (0.02 - pivot.y) / (end.y - pivot.y)), end.lerp(pivot, spare)
-        else:
-            end.x -= 0.36
-            ends = end.lerp(Vector((end.x, site.FENCE_HEIGHT, door - 0.04)), 1.05 + spare), end
-        boards.append(beam(*ends, 0.115, 0.035, TIMBER))
+        low = Vector((x - 0.36, tip - TOP + 0.02, site.CAR_Z))
+        rail = Vector((x - 0.36, site.FENCE_HEIGHT, door))
+        lean = rail - Vector((0, 0, reach))
+        for _ in range(3):  # the board's distance from the rail shrinks as it stands up
+            slope = (lean - low).normalized()
+            lean = rail - Vector((0, 0, reach / slope.y))
+        boards.append(beam(low, lean + slope * (0.12 + spare), 0.115, 0.035, TIMBER))
     return Mesh(boards).at(0, TOP, 0)
 
 
