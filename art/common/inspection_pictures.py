@@ -4,18 +4,21 @@ from kit import rigging, site
 from kit.inspection.stage import FLOOR
 from kit.inspection.trials import hangs_on, without
 from kit.installation import Installation
-from kit.lift.fittings import bolt, bushing, plate
+from kit.lift import shell
+from kit.lift.fittings import bushing, plate
 from toolkit import M, Scene, Vector, View, helix, picture, polar, rect, rod, sector, slab
 from toolkit import tube, wrong_correct
 from toolkit import HALF
 
 
 def _bolts(sound):
+    """The gusset plate of the car's bolted joints, as in the model, with its middle nut turned."""
     scene = Scene()
-    scene.add(plate(1, 1, 0.01, M.aluminium).at(0, 0, -0.01), plate(0.085, 0.17, 0.008, M.steel))
-    scene.add(bolt().at(0, -0.03, 0.008), bolt(turned=0 if sound else 100).at(0, 0.04, 0.008))
-    arrows = [] if sound else [((0.012, 0.042, 0.02), 35)]
-    return picture(scene, View((0.02, -0.06, 0.17), (0, 0, 0)), arrows=arrows, size=HALF)
+    scene.add(plate(1, 1, 0.01, M.aluminium).at(0, 0, -0.01))
+    scene.add(shell.gusset(turned=(0, 0 if sound else 100, 0)))
+    arrows = [] if sound else [((0.014, 0.012, 0.02), 35)]
+    view = View((0, -0.12, 0.5), (0, 0.005, 0), fov=34)
+    return picture(scene, view, arrows=arrows, size=HALF)
 
 
 def _bushing(sound):

@@ -44,18 +44,25 @@ def floor_and_roof(height, frame, sheet=M.aluminium):
     return floor + roof
 
 
+def gusset(corner=0.0, turned=(0, 0, 0)):
+    """A plate with three nuts in a row, which are `turned` so many degrees off their marks."""
+    width = 0.24 - corner
+    step = (width - 0.07) / 2
+    left = 0.035 - width / 2
+    nuts = (bolt(turned=angle).at(left + n * step, 0.008, 0.008) for n, angle in enumerate(turned))
+    return plate(width, 0.11, 0.008, M.galvanised) + Mesh(nuts)
+
+
 def bolted_joints(lift, roof, corner=0.0):
     """Gusset plates, whose nuts carry marking lines. They keep `corner` from the car's edges."""
-    width = 0.24 - corner
-    nuts = bolt().at(0.035 - width / 2, 0.008, 0.008).row(3, ((width - 0.07) / 2, 0, 0))
-    gusset = plate(width, 0.11, 0.008, M.galvanised) + nuts
+    joint = gusset(corner)
     x, z = 0.37 - corner / 2, 0.27 - corner / 2
-    lift.part("bolts_bottom", gusset, (x, 0.075, 0.4))
-    lift.part("bolts_side", gusset, (0.5, 0.075, z), (0, 90, 0))
-    lift.part("bolts_top", gusset.at(x, 0, 0).mirrored("x"), (0, roof - 0.055, 0.4))
+    lift.part("bolts_bottom", joint, (x, 0.075, 0.4))
+    lift.part("bolts_side", joint, (0.5, 0.075, z), (0, 90, 0))
+    lift.part("bolts_top", joint.at(x, 0, 0).mirrored("x"), (0, roof - 0.055, 0.4))
     lift.collider("bolts_bottom", (0.28, 0.2, 0.04), (-0.01, 0.02, 0.02))
     lift.collider("bolts_side", (0.26, 0.17, 0.04), (0.01, 0, 0.02))
-    others = gusset.rot(y=90).at(0.5, 0.075, -z)
+    others = joint.rot(y=90).at(0.5, 0.075, -z)
     lift.car.add(others + others.mirrored("z").rot(y=180))
 
 
