@@ -45,7 +45,7 @@ class Installation:
     ):
         self.root = scene.node("Installation")
         self.galleries, self._parts = {}, {}
-        # Pieces that a part's hint hugs, where they are fewer than those of its collider.
+        # The node and pieces that a part's hint hugs, where they are less than its collider holds.
         self._hints = {}
         above = [level for level in LEVELS if level > highest]
         low, high = site.BASEMENT, above[0] if above else site.ROOF
@@ -81,7 +81,8 @@ class Installation:
 
     def hover_as(self, part, name, level=site.BOTTOM):
         node, pieces, _ = self._parts[part, level]
-        return node.hover(name, *self._hints.get((part, level), pieces))
+        node, pieces = self._hints.get((part, level), (node, pieces))
+        return node.hover(name, *pieces)
 
     def click(self, *parts):
         for part in parts:
@@ -176,6 +177,8 @@ class Installation:
             switch, post = landing_controls.main_switch()
             node.add(post, switch)
             self._parts["main_switch", level] = Part(switch, [switch.gathered(switch)], 0.05)
+            # The knob that is turned, which the hint follows; the lamp stays plain to read.
+            self._hints["main_switch", level] = switch["MainSwitchKnob"], []
         else:
             node.add(gallery.well_fence())
             child("swing_gate", "SwingGate", gallery.swing_gate(), site.SWING_GATE_HINGE)
@@ -190,7 +193,7 @@ class Installation:
         )
         node.add(eyes)
         # What a climber attaches to, not the stiles and rungs.
-        self._hints["ladder", site.BOTTOM] = [ladder.rail(low, high), eyes]
+        self._hints["ladder", site.BOTTOM] = node, [ladder.rail(low, high), eyes]
 
     def _wires(self, top):
         node = self.root.node("Wires", keep=True)
