@@ -4,7 +4,7 @@ from kestor import lift as kestor_lift
 from kit.people import LEFT, RIGHT, Performer
 from kit.rescue import two_hooks
 from kit.rescue.climb import RESTING_RUNGS, TOP_ANCHOR, Climb
-from kit.rescue.stage import AT_DOORWAY, AT_OBSTACLE, FACING_CAR, TOP, Stage, in_car
+from kit.rescue.stage import AT_DOORWAY, AT_OBSTACLE, FACING_CAR, TOP, Stage, in_car, lever_view
 from toolkit import View
 from toolkit.pictures import picture
 
@@ -44,8 +44,7 @@ def _worker_clips(stage, us):
 
 def build(us=False):
     lift = kestor_lift.build(us)
-    lever = lift.point("manual_decent")
-    stage = Stage(lift, in_car((0.4, 1.78, 0.08), lever), drop=0.47)
+    stage = Stage(lift, lever_view(lift), drop=0.47)
     lift.touchable("door_switch", "red_door_button", "user_control")
     if not us:
         lift.click("triangle_key")

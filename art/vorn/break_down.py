@@ -4,7 +4,7 @@ from kit.installation import LEVELS
 from kit.people import LEFT, RIGHT, Hands
 from kit.rescue import stage as views
 from kit.rescue.climb import HIGH_ANCHOR, TOP_ANCHOR, Climb
-from kit.rescue.stage import TOP, Stage, in_car
+from kit.rescue.stage import TOP, Stage, in_car, lever_view
 from vorn import lift as vorn_lift
 
 CONTROLS_EYE, CONTROL_BOX = (-0.03, 1.52, -0.08), (0.36, 1.42, 0.16)
@@ -97,8 +97,8 @@ def _worker_clips(stage):
 
 def build():
     lift = vorn_lift.build()
-    first_view = in_car((0.4, 1.78, 0.08), lift.point("manual_decent"))
-    stage = Stage(lift, first_view, drop=0.47, gates=LEVELS, stick=False)
+    # Behind the door leaf, which would hide the red handle from the door.
+    stage = Stage(lift, lever_view(lift, (0.3, 1.5, 0.1)), drop=0.47, gates=LEVELS, stick=False)
     vorn_lift.equip(lift, stage.tower)
     lift.touchable("guard_locking_switch", "door", "door2", "reset")
     lift.click_as("key_switch", "trap_key")

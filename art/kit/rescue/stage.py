@@ -29,6 +29,14 @@ def in_car(eye, target, at=(0, -35)):
     return View(origin + Vector(eye), origin + Vector(target), at)
 
 
+def lever_view(lift, eye=(0.38, 1.55, 0.3)):
+    """The first view, on the manual-descent lever, from far enough that the safety gripping
+    device stands whole beside it rather than cut by the frame right in front of the eye. The
+    default eye is by the door, right of the rider's lanyard."""
+    device = Vector.lerp(*lift["safety_gripping_device"].gathered(lift.car).bounds(), 0.5)
+    return in_car(eye, lift.point("manual_decent").lerp(device, 0.4))
+
+
 def planks(tip):
     """Boards that have fallen into the shaft: each rests on the car's top stop at the height
     `tip` and leans on the top rail of the closed gallery door, from inside, clear of its bars."""
