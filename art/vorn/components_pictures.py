@@ -1,6 +1,7 @@
 """The pictures of the Vorn's parts, for the revision pages of all its modules."""
 
 from kit.lift.fittings import beacon
+from kit.people import RIGHT, Performer
 from kit.studio import Studio
 from toolkit import HALF, M, side_by_side, wrong_correct
 from vorn import lift as vorn_lift
@@ -84,7 +85,14 @@ def _inside(studio):
     anchor, switch = "anchor point_lift", "guard_locking_switch"
     yield "step4_revision2", shot((-0.35, 1.72, -0.1), (0.05, 1.97, 0.2), [anchor], [(anchor, 200)])
     knob = [(lift.point(switch), -20)]
-    yield "vorn_guardlockingswitch", shot(*_GUARD_LOCK, [switch], knob)
+    # Its page says that the knob is used only with a hook on the anchor point, so one is.
+    with studio.posed():
+        rider = Performer(lift.car, "Worker")
+        rider.stand((0.28, 0, -0.02), facing=120)
+        rider.clip_hook(RIGHT, lift.point(anchor))
+        rider.rest()
+        view = (-0.22, 1.7, -0.28), (-0.05, 1.93, 0.27)
+        yield "vorn_guardlockingswitch", shot(*view, [switch], knob, fov=50)
     with studio.posed(door=1, manual=1):
         yield "step11_revision", shot(
             (-0.1, 1.6, 0.42), (0, 1.36, -0.3), ["manual"], [((-0.23, 1.54, -0.26), 30)], fov=54
