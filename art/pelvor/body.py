@@ -3,8 +3,8 @@
 from kit.lift import shell
 from kit.lift.fittings import bolt, corners, plate
 from kit.lift.shell import DOOR_LEFT, DOOR_RIGHT, DOOR_TOP, rivets
-from toolkit import M, Material, Mesh, Vector, block, box, cylinder, extrude, polygon, rect, rod
-from toolkit import torus, tube
+from toolkit import M, Material, Mesh, Vector, arrow, block, box, cylinder, extrude, polygon, rect
+from toolkit import rod, torus, tube
 
 FRAME = M.aluminium
 PAINT = Material(0x9E3F31)
@@ -97,6 +97,9 @@ def _lock_pin(lift, top, bottom, x):
     bottom.add(lug.at(0, SPLIT - 0.06, 0))
     pin = cylinder(0.009, 0.15, M.galvanised) + cylinder(0.017, 0.02, M.yellow).at(0, 0.07, 0)
     pin += torus(0.032, 0.009, M.yellow).along("z").at(0, 0.11, 0)
+    # A sign beside it tells which way the pin comes out.
+    sign = box((0.055, 0.075, 0.003), M.white, 0) + arrow(0.055, M.black).at(0, 0, 0.0016)
+    top.add(sign.rot(y=180).at(x - 0.08, SPLIT + 0.08, -0.0035))
     pin = lift.part("pal", pin, (x, SPLIT + 0.015, -0.028), parent=top)
     lift.motion("pal", pin, slide=(0, 0.065, 0))
     lift.mark("pal", (0, 0.11, 0), pin)

@@ -21,6 +21,8 @@ def push_button(lift, name, colour, symbol=(), radius=0.021, touch=0.08, **place
     button = lift.part(name, collar, **place)
     cap = button.node(f"lift_{name}_cap", button_cap(colour, symbol, radius))
     lift.motion(name, cap, slide=(0, 0, -0.009))
+    # The hint rings the button and leaves whatever box it is mounted in plain.
+    lift.silhouette(name, collar + cap.mesh)
     lift.mark(name, (0, 0, 0.016), button)
     lift.collider(name, (touch, touch, 0.03), (0, 0, 0.016))
     return button
@@ -47,6 +49,7 @@ def emergency_stop(lift, name="emergency_stop", housing=True, **place):
     twist = sector(0.012, 0.015, 0.002, M.white, 0, 80, 4).around(3).along("z").at(0, 0, 0.04)
     mushroom = stop.node(f"lift_{name}_head", head + twist, at=(0, 0, depth))
     lift.motion(name, mushroom, slide=(0, 0, -0.014))
+    lift.silhouette(name, (head + twist).at(0, 0, depth))
     lift.mark(name, (0, 0, depth + 0.04), stop)
     side = 0.13 if housing else 0.09
     lift.collider(name, (side, side, depth + 0.04), (0, 0, depth / 2 + 0.022))
