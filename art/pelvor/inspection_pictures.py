@@ -5,4 +5,4 @@ from pelvor.lift import build
 
 
 def make(out):
-    trials.publish_stomp(out, build())
+    trials.publish_stomp(out, build(), springs_back=True)

@@ -26,4 +26,4 @@ def make(out):
     inlet = Vector((site.TRAILING_CABLE[0], lift.root.position.y - 0.16, site.TRAILING_CABLE[1]))
     view = View(inlet + Vector((-0.3, -0.8, 0.5)), inlet - Vector((0.05, 0.08, 0)))
     out.picture("page30", picture(scene, view, arrows=[(inlet, 200)]))
-    trials.publish_stomp(out, build(), stick=False)
+    trials.publish_stomp(out, build(), springs_back=True, stick=False)

@@ -99,8 +99,12 @@ class Trial:
         self.scene["Wires"].mesh = others + tube(path, site.WIRE_RADIUS, M.wire, 6, 0.07)
 
 
-def stomp(lift, **options):
-    """Lasts 8 s; the foot comes down at 4.3 s. `options` are those of Trial."""
+def stomp(lift, springs_back=False, **options):
+    """Lasts 8 s; the foot comes down at 4.3 s. `options` are those of Trial.
+
+    The jolt throws the red handle down. With `springs_back` it returns, as the handle of a lift
+    whose inspection shows it doing so when pulled by hand; the device stays engaged either way.
+    """
     trial = Trial(lift, 100, _WHOLE_CAR, **options)
     worker = trial.worker
     foot = worker.pose["foot", RIGHT].copy()
@@ -119,15 +123,16 @@ def stomp(lift, **options):
     def film(time):
         height = keyed(heights, time, False)
         stamp = [((0.33, 0.6, 0.3), (0.33, 0.1, 0.3))] if 3.6 < time < 4.6 else []
-        engaged = keyed({4.35: 0, 4.45: 1}, time)
+        thrown = {4.35: 0, 4.45: 1, 5.0: 1, 5.4: 0} if springs_back else {4.35: 0, 4.45: 1}
+        engaged = keyed(thrown, time)
         state = {"travel": height, "flyweights": height * 14, "red_handle": engaged}
         return trial.frame(time, time > 5.2, moves=stamp, **state)
 
     return film
 
 
-def publish_stomp(out, lift, **options):
-    film = stomp(lift, **options)
+def publish_stomp(out, lift, springs_back=False, **options):
+    film = stomp(lift, springs_back, **options)
     out.picture("stomp_test", film(4.05))
     out.video("TorvelStomp", film, 8)
 
