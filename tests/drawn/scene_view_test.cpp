@@ -47,10 +47,13 @@ class SceneViewTest : public testing::Test {
 
   /// Which of red, green and blue are strong in the drawn pixel, such as "rg" for yellow.
   std::string Hue(Vec2 point) {
-    device.Step();
-    const QColor color = Window().grabWindow().pixelColor(int(point.x), int(point.y));
+    const QColor color = Pixel(point);
     return std::string(color.red() > 100 ? "r" : "") + (color.green() > 100 ? "g" : "") +
            (color.blue() > 100 ? "b" : "");
+  }
+  QColor Pixel(Vec2 point) {
+    device.Step();
+    return Window().grabWindow().pixelColor(int(point.x), int(point.y));
   }
   QQuickView& Window() const { return device.application.Window(); }
   static SceneObject& Named(const std::string& name) { return *TheEngine().FindObject(name); }
@@ -91,10 +94,14 @@ TEST_F(SceneViewTest, ThePictureAgreesWithPickingForATurnedCameraInAnyWindow) {
 TEST_F(SceneViewTest, ShellsPulseAndFadesShowWhatIsBehind) {
   Highlight::Instance()->AddHighlight({"hint"}, {"hover_tile"}, 1);
   Highlight::Instance()->UpdateHighlight("hint");
+  // At its height the shell tints the tile's face with cyan, and the tile's red still shows.
   device.RunFor(0.6);
-  EXPECT_EQ(Hue(kStart), "gb");
+  const QColor lit = Pixel(kStart);
   device.RunFor(0.6);
   EXPECT_EQ(Hue(kStart), "r");
+  const QColor plain = Pixel(kStart);
+  EXPECT_GT(lit.blue(), plain.blue() + 40);
+  EXPECT_GT(lit.red(), 100);
   EXPECT_EQ(device.application.Drawn().meshes, 2);
 
   Named("Tile").renderer->SetColor({1, 1, 0, 0.5});

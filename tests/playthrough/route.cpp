@@ -22,11 +22,12 @@ Route LoadRoute(const std::string& course, const std::string& module) {
   while (!file.atEnd()) {
     const QString line = QString::fromUtf8(file.readLine()).section('#', 0, 0).trimmed();
     if (line.isEmpty()) continue;
-    auto& moves = route[Field(QString(line).remove("!nohint"), '=', 0)];
+    auto& moves = route[Field(line, '=', 0)];
     for (QString move : line.section('=', -1).split('|')) {
       const bool hinted = !move.contains("!nohint");
-      move.remove("!nohint");
-      moves.push_back({Field(move, '>', 0), Field(move, '>', 1), hinted});
+      const bool choiceHinted = hinted && !move.contains("!nochoicehint");
+      move.remove("!nohint").remove("!nochoicehint");
+      moves.push_back({Field(move, '>', 0), Field(move, '>', 1), hinted, choiceHinted});
     }
   }
   return route;

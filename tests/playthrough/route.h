@@ -10,8 +10,9 @@ namespace lift::test {
 struct Move {
   std::string object;
   std::string icon;
-  /// The popup's hint marks the icon (the hint on the object is always asked for).
+  /// The hint marks the object, and the icon unless `choiceHinted` is false.
   bool hinted = true;
+  bool choiceHinted = true;
 };
 
 /// What a trainee does for each step that does not arrive by itself. The first move is the main
@@ -19,8 +20,8 @@ struct Move {
 using Route = std::map<std::string, std::vector<Move>>;
 
 /// Reads routes/COURSE/MODULE.txt, whose lines are `STEP [= MOVE [| MOVE]...]` with
-/// `MOVE = OBJECT [> ICON] [!nohint]`. A lone step is a touch on the object of its name.
-/// routes/README.md explains them.
+/// `MOVE = OBJECT [> ICON] [!nohint | !nochoicehint]`. A lone step is a touch on the object of its
+/// name. routes/README.md explains them.
 Route LoadRoute(const std::string& course, const std::string& module);
 
 }  // namespace lift::test

@@ -54,8 +54,7 @@ bool Trainee::TouchDueObject() {
     mischief_->TouchAnyObject();
     return true;
   }
-  // A screenshot of a due touch shows its hint, even where the popup's hint marks another choice.
-  const auto point = Aim(*object, !mischief_);
+  const auto point = Aim(*object, move->hinted && !mischief_);
   if (!point) return false;
 
   const std::size_t due = DueRow();

@@ -80,7 +80,7 @@ bool Trainee::WorkPopup() {
     if (!known || mischief_->OneIn(4)) slot = mischief_->Below(ClickIcon::kSlots);
   } else if (!known) {
     throw std::runtime_error("The popup does not offer the choice for " + DueName());
-  } else if (move->hinted) {
+  } else if (move->hinted && move->choiceHinted) {
     const std::string mark = "ClickIcon/HighLight" + std::to_string(slot + 1);
     device_.Press("HintButton");
     if (!device_.RunUntil([&] { return device_.IsShown(mark); }, 3)) {
