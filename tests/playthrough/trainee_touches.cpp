@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation.h"
+#include "engine/camera.h"
 #include "playthrough/progress.h"
 #include "playthrough/sight.h"
 #include "playthrough/trainee.h"
