@@ -117,6 +117,27 @@ TEST_F(SceneViewTest, OnlyAChangeCausesARepaint) {
   EXPECT_TRUE(repaintsWithin(5000));
 }
 
+TEST_F(SceneViewTest, APulseAloneIsDrawnAtMostTwentyTimesASecondAndAClipEveryFrame) {
+  const auto framesChanged = [&](int frames) {
+    int changed = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      device.Step();
+      changed += device.application.Drawn().changed ? 1 : 0;
+    }
+    return changed;
+  };
+  EXPECT_EQ(framesChanged(10), 0);
+  Highlight::Instance()->AddHighlight({"hint"}, {"hover_tile"}, 10);
+  Highlight::Instance()->UpdateHighlight("hint");
+  // The shell appears a frame after the pulse begins; from then on its wave stays above zero.
+  device.RunFor(0.1);
+  EXPECT_THAT(framesChanged(60), testing::AllOf(testing::Ge(15), testing::Le(20)));
+
+  Animation& rail = *Named("Rail").GetComponent<Animation>();
+  rail.Play(*rail.Find("slide"));
+  EXPECT_EQ(framesChanged(30), 30);
+}
+
 TEST_F(SceneViewTest, TheViewGoesWithItsScene) {
   const QQuickItem& stage = *ui::Element(Window().rootObject()).Get("Stage").Item();
   EXPECT_EQ(Hue(kStart), "r");
