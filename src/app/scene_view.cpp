@@ -144,13 +144,18 @@ class SceneView::Stage {
 
   // Hands over the changes of colour and light along with a move, or once their time has come.
   void Restyle(Statistics& drawn) {
-    const Clock& clock = TheEngine().clock;
-    // Half a frame early, so that at 60 frames a second every third one is on time.
-    const bool due = clock.Now() - lastRestyle_ >= kRestyleSeconds - clock.FrameTime() / 2;
+    // A millisecond early, lest rounding miss every third frame at 60 frames a second.
+    constexpr double kEarly = 0.001;
+    const double now = TheEngine().clock.Now();
+    const bool due = now >= nextRestyle_ - kEarly;
     if (!restyles_.empty() && (drawn.changed || due)) {
       for (const auto& [surface, material, lamp] : restyles_) surface->Dress(*material, lamp);
-      lastRestyle_ = clock.Now();
       drawn.changed = true;
+      // Keeping to the beat, so that frames that come late or unevenly add no restyles.
+      if (due) {
+        const bool onTheBeat = now - nextRestyle_ < kRestyleSeconds;
+        nextRestyle_ = (onTheBeat ? nextRestyle_ : now) + kRestyleSeconds;
+      }
     }
     restyles_.clear();
   }
@@ -166,10 +171,9 @@ class SceneView::Stage {
   std::optional<std::pair<Transform, Camera>> aim_;
   Surface::Textures textures_;
   std::unordered_map<const SceneObject*, std::vector<std::unique_ptr<Surface>>> surfaces_;
-  // What differs from the view's copy in this frame, and when such a difference was last handed
-  // over.
+  // What differs from the view's copy in this frame, and when such differences are handed over.
   std::vector<Restyling> restyles_;
-  double lastRestyle_ = -kRestyleSeconds;
+  double nextRestyle_ = 0;
 };
 
 SceneView::SceneView(QQuickItem& parent) : parent_(parent) {}

@@ -128,11 +128,17 @@ TEST_F(SceneViewTest, APulseAloneIsDrawnAtMostTwentyTimesASecondAndAClipEveryFra
   };
   EXPECT_EQ(framesChanged(10), 0);
   Highlight::Instance()->AddHighlight({"hint"}, {"hover_tile"}, 10);
-  Highlight::Instance()->UpdateHighlight("hint");
-  // The shell appears a frame after the pulse begins; from then on its wave stays above zero.
-  device.RunFor(0.1);
-  EXPECT_THAT(framesChanged(60), testing::AllOf(testing::Ge(15), testing::Le(20)));
+  // A slow computer steps the engine less often.
+  for (const int framesPerSecond : {60, 24}) {
+    SCOPED_TRACE(framesPerSecond);
+    device.frameTime = 1.0f / static_cast<float>(framesPerSecond);
+    Highlight::Instance()->UpdateHighlight("hint");
+    // The shell appears soon after the pulse begins; from then on its wave stays above zero.
+    device.RunFor(0.1);
+    EXPECT_THAT(framesChanged(framesPerSecond), testing::AllOf(testing::Ge(15), testing::Le(20)));
+  }
 
+  device.frameTime = 1.0f / 60;
   Animation& rail = *Named("Rail").GetComponent<Animation>();
   rail.Play(*rail.Find("slide"));
   EXPECT_EQ(framesChanged(30), 30);
