@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+#include <functional>
 
 #include "engine/animation.h"
 #include "engine/camera.h"
@@ -117,10 +118,12 @@ TEST_F(SceneViewTest, OnlyAChangeCausesARepaint) {
   EXPECT_TRUE(repaintsWithin(5000));
 }
 
-TEST_F(SceneViewTest, APulseAloneIsDrawnAtMostTwentyTimesASecondAndAClipEveryFrame) {
-  const auto framesChanged = [&](int frames) {
+TEST_F(SceneViewTest, APulseAloneIsDrawnAtMostTwentyTimesASecondAndAClipOrAFlightEveryFrame) {
+  const auto framesChanged = [&](
+                                 int frames, const std::function<void()>& eachFrame = [] {}) {
     int changed = 0;
     for (int frame = 0; frame < frames; ++frame) {
+      eachFrame();
       device.Step();
       changed += device.application.Drawn().changed ? 1 : 0;
     }
@@ -142,6 +145,8 @@ TEST_F(SceneViewTest, APulseAloneIsDrawnAtMostTwentyTimesASecondAndAClipEveryFra
   Animation& rail = *Named("Rail").GetComponent<Animation>();
   rail.Play(*rail.Find("slide"));
   EXPECT_EQ(framesChanged(30), 30);
+  device.RunFor(1);
+  EXPECT_EQ(framesChanged(30, [] { MainCamera()->local.position.y += 0.001f; }), 30);
 }
 
 TEST_F(SceneViewTest, TheViewGoesWithItsScene) {
