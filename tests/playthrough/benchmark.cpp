@@ -84,6 +84,15 @@ void MeasureRealTime(Device& device, const QString& name, QJsonObject& figures) 
 /// While the trainee reads a step, and then with its hint on show, which has only just begun.
 void MeasureReading(Device& device, Highlight2& hint, QJsonObject& figures) {
   hint.SetHighLightEnabled(false);
+  // A clip that the step began may still be playing.
+  int stillFrames = 0;
+  const bool still = device.RunUntil(
+      [&] {
+        stillFrames = device.application.Drawn().changed ? 0 : stillFrames + 1;
+        return stillFrames == 30;
+      },
+      10);
+  if (!still) Log::Info("The scene still moves while the trainee reads");
   MeasureRealTime(device, "reading", figures);
   hint.SetHighLightEnabled(true);
   MeasureRealTime(device, "hint", figures);
