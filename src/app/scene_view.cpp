@@ -19,6 +19,10 @@
 namespace lift {
 namespace {
 
+// While nothing moves, changes of colour and light reach the view at most this often, on the
+// engine's clock: a pulse or a fade looks as smooth, and the view is drawn a third as often.
+constexpr double kRestyleSeconds = 0.05;
+
 // The pyramid of space that a camera sees.
 class Sight {
  public:
@@ -77,13 +81,13 @@ class SceneView::Stage {
 
   Statistics Show(const SceneObject& camera) {
     if (!view_) return {};
-    Aim(camera);
+    Statistics drawn{.changed = Aim(camera)};
     const Sight sight(camera);
     const std::vector<Lamp> lamps = ShiningLamps();
-    Statistics drawn;
     for (const auto& object : TheEngine().Objects()) {
       if (object->renderer && object->renderer->mesh) ShowObject(*object, sight, lamps, drawn);
     }
+    Restyle(drawn);
     return drawn;
   }
 
@@ -92,12 +96,13 @@ class SceneView::Stage {
     return qmlContext(&parent)->resolvedUrl(QUrl("scene/" + file));
   }
 
-  void Aim(const SceneObject& camera) {
+  // True when the camera has moved or zoomed.
+  bool Aim(const SceneObject& camera) {
     const Transform pose{MirrorVector(camera.WorldPosition()),
                          MirrorRotation(camera.WorldRotation())};
     const Camera lens{glm::degrees(2 * std::atan(ViewExtent(camera).y)), camera.camera->nearPlane,
                       camera.camera->farPlane};
-    if (!Changes(aim_, {pose, lens})) return;
+    if (!Changes(aim_, {pose, lens})) return false;
     auto* eye = view_->property("eye").value<QObject*>();
     const Quat& rotation = pose.rotation;
     eye->setProperty("position", ToQt(pose.position));
@@ -105,6 +110,7 @@ class SceneView::Stage {
     eye->setProperty("fieldOfView", lens.verticalFovDegrees);
     eye->setProperty("clipNear", lens.nearPlane);
     eye->setProperty("clipFar", lens.farPlane);
+    return true;
   }
 
   void ShowObject(const SceneObject& object, const Sight& sight, const std::vector<Lamp>& lamps,
@@ -119,24 +125,55 @@ class SceneView::Stage {
       const Material& material = *renderer.materials[i];
       auto& surface = surfaces[i];
       if (!shown || material.color.a <= 0 || !sight.Sees(primitive.bounds, world)) {
-        if (surface) surface->Hide();
+        if (surface && surface->Hide()) drawn.changed = true;
         continue;
       }
+      const Lamp lamp = NearestLamp(lamps, world[3]);
       if (!surface) {
         auto* stage = view_->property("stage").value<QObject*>();
         surface = std::make_unique<Surface>(surfaceType_, *stage, primitive, textures_);
+        surface->Dress(material, lamp);
       }
-      surface->Show(world, material, NearestLamp(lamps, world[3]));
+      if (surface->Show(world)) drawn.changed = true;
+      if (!surface->IsDressedAs(material, lamp))
+        restyles_.push_back({surface.get(), &material, lamp});
       ++drawn.meshes;
       drawn.triangles += primitive.TriangleCount();
     }
   }
+
+  // Hands over the changes of colour and light along with a move, or once their time has come.
+  void Restyle(Statistics& drawn) {
+    // A millisecond early, lest rounding miss every third frame at 60 frames a second.
+    constexpr double kEarly = 0.001;
+    const double now = TheEngine().clock.Now();
+    const bool due = now >= nextRestyle_ - kEarly;
+    if (!restyles_.empty() && (drawn.changed || due)) {
+      for (const auto& [surface, material, lamp] : restyles_) surface->Dress(*material, lamp);
+      drawn.changed = true;
+      // Keeping to the beat, so that frames that come late or unevenly add no restyles.
+      if (due) {
+        const bool onTheBeat = now - nextRestyle_ < kRestyleSeconds;
+        nextRestyle_ = (onTheBeat ? nextRestyle_ : now) + kRestyleSeconds;
+      }
+    }
+    restyles_.clear();
+  }
+
+  struct Restyling {
+    Surface* surface;
+    const Material* material;
+    Lamp lamp;
+  };
 
   QQmlComponent surfaceType_;
   std::unique_ptr<QObject> view_;
   std::optional<std::pair<Transform, Camera>> aim_;
   Surface::Textures textures_;
   std::unordered_map<const SceneObject*, std::vector<std::unique_ptr<Surface>>> surfaces_;
+  // What differs from the view's copy in this frame, and when such differences are handed over.
+  std::vector<Restyling> restyles_;
+  double nextRestyle_ = 0;
 };
 
 SceneView::SceneView(QQuickItem& parent) : parent_(parent) {}

@@ -15,6 +15,8 @@ class SceneView {
   struct Statistics {
     std::size_t meshes = 0;
     std::size_t triangles = 0;
+    /// Whether anything new was handed to the view, which is then drawn again.
+    bool changed = false;
   };
 
   /// The view fills `parent`, an item made from QML that outlives it.
@@ -22,10 +24,12 @@ class SceneView {
   ~SceneView();
 
   /// Call after every frame of the engine. Copies only what changed, so a scene at rest causes no
-  /// repaint, and frees all that belonged to a scene when it is replaced.
+  /// repaint, and frees all that belonged to a scene when it is replaced. While nothing moves,
+  /// changes of colour and light are copied at most 20 times a second, on the engine's clock; a
+  /// move, a zoom or a clip takes them along in the same frame.
   void Sync();
 
-  /// What was in the camera's sight at the last `Sync`.
+  /// What was in the camera's sight at the last `Sync`, and whether it changed.
   Statistics Drawn() const { return drawn_; }
 
  private:

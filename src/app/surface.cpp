@@ -64,15 +64,27 @@ Surface::Surface(QQmlComponent& type, QObject& stage, const Primitive& primitive
 
 Surface::~Surface() = default;
 
-void Surface::Show(const Mat4& world, const Material& material, const Lamp& lamp) {
-  if (!std::exchange(visible_, true)) model_->setProperty("visible", true);
-  if (Changes(world_, world)) Place(world);
-  if (Changes(material_, material)) Dress(material);
-  if (Changes(lamp_, lamp)) Illuminate(lamp);
+bool Surface::Show(const Mat4& world) {
+  const bool appears = !std::exchange(visible_, true);
+  if (appears) model_->setProperty("visible", true);
+  const bool moves = Changes(world_, world);
+  if (moves) Place(world);
+  return appears || moves;
 }
 
-void Surface::Hide() {
-  if (std::exchange(visible_, false)) model_->setProperty("visible", false);
+bool Surface::Hide() {
+  const bool disappears = std::exchange(visible_, false);
+  if (disappears) model_->setProperty("visible", false);
+  return disappears;
+}
+
+bool Surface::IsDressedAs(const Material& material, const Lamp& lamp) const {
+  return material_ == material && lamp_ == lamp;
+}
+
+void Surface::Dress(const Material& material, const Lamp& lamp) {
+  if (Changes(material_, material)) Paint(material);
+  if (Changes(lamp_, lamp)) Illuminate(lamp);
 }
 
 void Surface::Place(const Mat4& world) {
@@ -84,7 +96,7 @@ void Surface::Place(const Mat4& world) {
   model_->setProperty("mirrored", glm::determinant(world) < 0);
 }
 
-void Surface::Dress(const Material& material) {
+void Surface::Paint(const Material& material) {
   look_->setProperty("baseColor",
                      QVector4D(ToLinear(material.color), std::min(material.color.a, 1.0f)));
   look_->setProperty("emissive", ToLinear(material.emissive));

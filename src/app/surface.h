@@ -40,12 +40,17 @@ class Surface {
   Surface(QQmlComponent& type, QObject& stage, const Primitive& primitive, Textures& textures);
   ~Surface();
 
-  void Show(const Mat4& world, const Material& material, const Lamp& lamp);
-  void Hide();
+  /// Shows the surface where `world` puts it; true when that changes the picture.
+  bool Show(const Mat4& world);
+  /// True when that changes the picture.
+  bool Hide();
+  /// Whether `Dress` would change nothing.
+  bool IsDressedAs(const Material& material, const Lamp& lamp) const;
+  void Dress(const Material& material, const Lamp& lamp);
 
  private:
   void Place(const Mat4& world);
-  void Dress(const Material& material);
+  void Paint(const Material& material);
   void Illuminate(const Lamp& lamp);
   QObject* PixelsOf(const Material& material);
 

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+#include <functional>
 
 #include "engine/animation.h"
 #include "engine/camera.h"
@@ -122,6 +123,37 @@ TEST_F(SceneViewTest, OnlyAChangeCausesARepaint) {
   EXPECT_TRUE(device.RunUntil([&] { return !repaintsWithin(300); }, 0.2));
   Named("Tile").local.position.x = 0;
   EXPECT_TRUE(repaintsWithin(5000));
+}
+
+TEST_F(SceneViewTest, APulseAloneIsDrawnAtMostTwentyTimesASecondAndAClipOrAFlightEveryFrame) {
+  const auto framesChanged = [&](
+                                 int frames, const std::function<void()>& eachFrame = [] {}) {
+    int changed = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      eachFrame();
+      device.Step();
+      changed += device.application.Drawn().changed ? 1 : 0;
+    }
+    return changed;
+  };
+  EXPECT_EQ(framesChanged(10), 0);
+  Highlight::Instance()->AddHighlight({"hint"}, {"hover_tile"}, 10);
+  // A slow computer steps the engine less often.
+  for (const int framesPerSecond : {60, 24}) {
+    SCOPED_TRACE(framesPerSecond);
+    device.frameTime = 1.0f / static_cast<float>(framesPerSecond);
+    Highlight::Instance()->UpdateHighlight("hint");
+    // The shell appears soon after the pulse begins; from then on its wave stays above zero.
+    device.RunFor(0.1);
+    EXPECT_THAT(framesChanged(framesPerSecond), testing::AllOf(testing::Ge(15), testing::Le(20)));
+  }
+
+  device.frameTime = 1.0f / 60;
+  Animation& rail = *Named("Rail").GetComponent<Animation>();
+  rail.Play(*rail.Find("slide"));
+  EXPECT_EQ(framesChanged(30), 30);
+  device.RunFor(1);
+  EXPECT_EQ(framesChanged(30, [] { MainCamera()->local.position.y += 0.001f; }), 30);
 }
 
 TEST_F(SceneViewTest, TheViewGoesWithItsScene) {

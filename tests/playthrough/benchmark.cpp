@@ -1,24 +1,29 @@
 // Plays modules with real drawing at 1280×720 and prints a line of JSON with the figures of each.
 
+#include <sys/resource.h>
+
 #include <QCommandLineParser>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QQuickView>
+#include <QTimer>
 #include <algorithm>
 
+#include "app/frame_loop.h"
 #include "app/qt_log.h"
 #include "engine/text.h"
 #include "playthrough/entrance.h"
 #include "playthrough/trainee.h"
+#include "scene/highlight.h"
 #include "support/platform.h"
 
 namespace lift::test {
 namespace {
 
-/// The logic runs at 60 frames a second; one frame in so many is also drawn.
-constexpr int kFramesPerDrawing = 15;
 /// Tells a child process when it was launched.
 constexpr char kLaunchTime[] = "LIFT_BENCHMARK_LAUNCH_MS";
 
@@ -42,29 +47,77 @@ double MemoryInMegabytes(const QString& field) {
   return std::round(rest.section("kB", 0, 0).toDouble() / 1024);
 }
 
-/// Differs between two moments if anything in the 3D scene has moved.
-std::vector<Transform> Poses() {
-  std::vector<Transform> poses;
-  for (const auto& object : TheEngine().Objects()) poses.push_back(object->local);
-  return poses;
+/// The processor's time that this process has used on all its threads, in seconds.
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void RunEventsFor(std::chrono::milliseconds time) {
+  QEventLoop events;
+  QTimer::singleShot(time, &events, &QEventLoop::quit);
+  events.exec();
+}
+
+/// Lets the program run in real time with its own frame loop, as it does for a trainee, and
+/// notes how often it draws the window and how busy it keeps the processor.
+void MeasureRealTime(Device& device, const QString& name, QJsonObject& figures) {
+  using namespace std::chrono_literals;
+  device.DrawOnlyScreenshots(false);
+  const FrameLoop loop(device.application);
+  RunEventsFor(500ms);
+  int frames = 0;
+  const QObject receiver;
+  QObject::connect(&device.application.Window(), &QQuickWindow::frameSwapped, &receiver,
+                   [&] { ++frames; });
+  const double start = Now();
+  const double busy = ProcessorSeconds();
+  RunEventsFor(5s);
+  const double seconds = (Now() - start) / 1000;
+  figures[name + "_fps"] = Rounded(frames / seconds);
+  figures[name + "_cpu_percent"] = std::round(100 * (ProcessorSeconds() - busy) / seconds);
+  device.DrawOnlyScreenshots();
+}
+
+/// While the trainee reads a step, and then with its hint on show, which has only just begun.
+void MeasureReading(Device& device, Highlight2& hint, QJsonObject& figures) {
+  hint.SetHighLightEnabled(false);
+  // A clip that the step began may still be playing.
+  int stillFrames = 0;
+  const bool still = device.RunUntil(
+      [&] {
+        stillFrames = device.application.Drawn().changed ? 0 : stillFrames + 1;
+        return stillFrames == 30;
+      },
+      10);
+  if (!still) Log::Info("The scene still moves while the trainee reads");
+  MeasureRealTime(device, "reading", figures);
+  hint.SetHighLightEnabled(true);
+  MeasureRealTime(device, "hint", figures);
 }
 
 void MeasurePlay(Device& device, const CourseModule& module, QJsonObject& figures) {
   std::vector<double> logic, frames;
-  std::vector<Transform> drawnPoses;
   SceneView::Statistics most;
+  bool hintWasEnabled = true;
+  bool readingMeasured = false;
   Trainee trainee(device, RouteOf(module), {});
   device.afterFrame = [&] {
     logic.push_back(Milliseconds(device.lastFrameCost));
-    most.meshes = std::max(most.meshes, device.application.Drawn().meshes);
-    most.triangles = std::max(most.triangles, device.application.Drawn().triangles);
-    if (logic.size() % kFramesPerDrawing != 0) return;
+    const SceneView::Statistics drawn = device.application.Drawn();
+    most.meshes = std::max(most.meshes, drawn.meshes);
+    most.triangles = std::max(most.triangles, drawn.triangles);
     const double start = Now();
     device.Draw();
-    const double cost = logic.back() + Now() - start;
-    // A scene at rest is not drawn again, and such frames would flatter the figures.
-    if (drawnPoses != Poses()) frames.push_back(cost);
-    drawnPoses = Poses();
+    // A frame in which the 3D view has not changed draws little, and would flatter the figures.
+    if (drawn.changed) frames.push_back(logic.back() + Now() - start);
+    // A step's hint is unseen until the trainee, having read the step, asks for it.
+    auto* hint = TheEngine().FindComponent<Highlight2>();
+    const bool asked = hint && hint->HighLightEnabled() && !std::exchange(hintWasEnabled, true);
+    if (asked && !std::exchange(readingMeasured, true)) MeasureReading(device, *hint, figures);
+    if (hint && !hint->HighLightEnabled()) hintWasEnabled = false;
   };
   trainee.FinishExercise();
   trainee.TakeTest();

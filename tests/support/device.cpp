@@ -48,7 +48,10 @@ void Device::RunFrame(float seconds) {
   if (afterFrame) afterFrame();
 }
 
-void Device::DrawOnlyScreenshots() { new RepaintBlocker(application.Window()); }
+void Device::DrawOnlyScreenshots(bool only) {
+  if (only && !repaintBlocker_) repaintBlocker_ = new RepaintBlocker(application.Window());
+  if (!only) delete std::exchange(repaintBlocker_, nullptr);
+}
 
 void Device::Draw() {
   QEvent request(QEvent::UpdateRequest);

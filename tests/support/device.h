@@ -12,6 +12,8 @@
 #include "support/screen.h"
 #include "support/stepper.h"
 
+class QObject;
+
 namespace lift::test {
 
 /// The shipped options with the course of that name.
@@ -65,8 +67,9 @@ class Device : public Stepper {
   /// Saves NAME.png in the folder that the variable LIFT_TEST_SHOTS names, if it is set.
   void SaveScreenshotIfAsked(const std::string& name);
 
-  /// From now on the window is drawn for screenshots alone, which makes long runs much faster.
-  void DrawOnlyScreenshots();
+  /// From now on the window is drawn for screenshots alone, which makes long runs much faster;
+  /// false lets it draw itself again whenever it has changed.
+  void DrawOnlyScreenshots(bool only = true);
 
   /// Draws one frame now, all the same.
   void Draw();
@@ -87,6 +90,7 @@ class Device : public Stepper {
   bool HoldsFocusOutOfSight() const;
 
   int presses_ = 0;
+  QObject* repaintBlocker_ = nullptr;
 };
 
 }  // namespace lift::test
