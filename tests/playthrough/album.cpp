@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QQuickView>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/animation.h"
 #include "engine/camera.h"
@@ -22,6 +23,13 @@ const Animation* MixerOf() {
   return player ? player->Object().template GetComponent<Animation>() : nullptr;
 }
 
+std::string OneLine(std::string text) {
+  for (char& letter : text) {
+    if (letter == '\t' || letter == '\n' || letter == '\r') letter = ' ';
+  }
+  return text;
+}
+
 }  // namespace
 
 Album::Album(Device& device, std::string folder, bool coverHelp)
@@ -38,6 +46,11 @@ void Album::Shoot(const std::string& subject) {
     device_.SaveScreenshot(path);
     return;
   }
+  // The key says what the covered help window asked for, so that a reader's answers can be graded.
+  std::ofstream key(folder_ + "/help.tsv", std::ios::app);
+  const bool helpShown = IsShown(device_.Find("HelpWindow"));
+  key << std::filesystem::path(path).filename().string() << '\t'
+      << (helpShown ? OneLine(device_.TextOf("HelpWindow/ComponentsText")) : "") << '\n';
   QImage shot = device_.application.Window().grabWindow();
   QPainter painter(&shot);
   for (const char* window : {"HelpWindow", "HelpImage"}) {

@@ -14,7 +14,8 @@ namespace lift::test {
 /// The screenshots of one module, numbered in order and named by the state that was judged last.
 class Album {
  public:
-  /// With `coverHelp`, the help window and its picture are painted over in each shot.
+  /// With `coverHelp`, the help window and its picture are painted over in each shot, and
+  /// help.tsv in the folder gets a line for each shot: its file name and the covered help text.
   Album(Device& device, std::string folder, bool coverHelp = false);
 
   void Shoot(const std::string& subject);
