@@ -46,7 +46,8 @@ def _cables(lift):
 
 def _red_door_button(lift):
     """One button on either face of the right wall."""
-    housing = controls.enclosure(0.085, 0.095, 0.03, M.dark_steel)
+    housing = controls.enclosure(0.085, 0.14, 0.03, M.dark_steel).at(0, 0.022, 0)
+    housing += controls.door_sign().at(0, 0.055, 0.03)
     button = controls.push_button(
         lift,
         "red_door_button",
@@ -58,7 +59,7 @@ def _red_door_button(lift):
     )
     outside = housing + controls.button_cap(M.red, controls.DOOR, 0.024).at(0, 0, 0.028)
     button.add(housing.at(0, 0, -0.03), outside.rot(y=180).at(0, 0, -0.038))
-    lift.collider("red_door_button", (0.13, 0.14, 0.13), (0, 0, -0.035))
+    lift.collider("red_door_button", (0.13, 0.18, 0.13), (0, 0.02, -0.035))
 
 
 def _controls(lift, us):

@@ -2,7 +2,8 @@
 
 from kit import site
 from kit.signs import warning_sign
-from toolkit import M, Mesh, Node, box, capsule, cylinder, polygon, rect, rod, sphere, torus, tube
+from toolkit import M, Mesh, Node, arrow, box, capsule, cylinder, polygon, rect, rod, sphere
+from toolkit import torus, tube
 
 STICK_LENGTH = 0.45  # from the grip to the tip
 
@@ -10,8 +11,9 @@ STICK_LENGTH = 0.45  # from the grip to the tip
 def main_switch():
     """The box, with the children "MainSwitchKnob" and "MainSwitchLamp", and its post's mesh."""
     height = site.MAIN_SWITCH[1]
-    off = torus(0.009, 0.002, M.black, 10).along("z").at(-0.066, 0, 0.001)
-    on = polygon(rect(0.005, 0.022), M.black).at(0, 0.066, 0.001)
+    # 0 where the knob's pointer rests, I a quarter turn on.
+    off = torus(0.0105, 0.0032, M.black, 12).along("z").at(-0.07, 0, 0.001)
+    on = polygon(rect(0.0075, 0.03), M.black).at(0, 0.07, 0.001)
     case = Mesh(
         box((0.26, 0.38, 0.13), M.light_grey, 0.012).at(0, 0.04, -0.085),
         box((0.24, 0.36, 0.014), M.white).at(0, 0.04, -0.016),
@@ -23,7 +25,8 @@ def main_switch():
     switch = Node("MainSwitch", case, at=site.MAIN_SWITCH)
     knob = cylinder(0.046, 0.016, M.red, 16, bevel=0.004).along("z").at(0, 0, 0.008)
     knob += box((0.1, 0.024, 0.034), M.red, 0.008).at(0, 0, 0.028)
-    switch.node("MainSwitchKnob", knob + polygon(rect(0.03, 0.006), M.white).at(-0.026, 0, 0.046))
+    pointer = arrow(0.042, M.white, 0.016).rot(z=90).at(-0.026, 0, 0.046)
+    switch.node("MainSwitchKnob", knob + pointer)
     lens = sphere(0.023, M.green.but(colour=0x24492F)).scaled(1, 1, 0.7)
     switch.node("MainSwitchLamp", lens, at=(0.055, 0.155, 0.005), keep=True, plain=True)
     post = box((0.06, height, 0.05), M.galvanised).at(0, -height / 2, -0.175)

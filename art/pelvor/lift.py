@@ -44,8 +44,9 @@ def _controls(lift):
 
     place = {"at": (-0.54, 1.32, 0.395), "rot": (0, -35, 0)}
     button = controls.push_button(lift, "red_door_button", M.red, controls.DOOR, 0.027, **place)
-    button.add(controls.enclosure(0.09, 0.11, 0.045, M.white).at(0, 0, -0.045))
-    lift.collider("red_door_button", (0.15, 0.17, 0.08), (0, 0, -0.005))
+    case = controls.enclosure(0.09, 0.15, 0.045, M.white).at(0, 0.022, -0.045)
+    button.add(case, controls.door_sign().at(0, 0.06, 0))
+    lift.collider("red_door_button", (0.15, 0.2, 0.08), (0, 0.02, -0.005))
 
     face = 0.045
     case = controls.enclosure(0.2, 0.24, face)

@@ -43,6 +43,8 @@ def _door_switches(lift):
     switch = lift.part(name, body, (middle, DOOR_TOP - 0.045, 0.352), _INWARDS)
     lift.car.add(block((middle - 0.06, 2.0, 0.352), (middle + 0.06, 2.07, 0.364), M.galvanised))
     release = switch.node("lift_release_knob", knob.along("z"), (0.03, 0, 0.047))
+    # The hint rings the release knob, the part that is pressed, and leaves the box plain.
+    lift.silhouette(name, knob.along("z").at(0.03, 0, 0.047))
     lift.motion(name, release, slide=(0, 0, -0.012))
     lift.mark(name, (0.03, 0, 0.08), switch)
     lift.collider(name, (0.2, 0.15, 0.14), (0, -0.01, 0.02))

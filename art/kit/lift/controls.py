@@ -1,14 +1,49 @@
 """Buttons, switches, boxes and the pendant. They face +z, like the fittings."""
 
+from math import cos, degrees, radians, sin
+
 from mathutils import Vector
 
 from kit.lift.fittings import corners, disc, lamp, plate, screw
 from toolkit import M, Mesh, arrow, block, box, cylinder, extrude, helix, keyed, lathe, polygon
-from toolkit import rect, rotation, sector, torus, tube
+from toolkit import quad, rect, rotation, sector, torus, tube
 
 UP = arrow(0.028, M.black)
 DOWN = arrow(0.028, M.white).rot(z=180)
-DOOR = polygon([(0.003, -0.01), (0.016, 0), (0.003, 0.01)], M.white).mirrored("x")
+# Doors open: two wings that part from a centre line.
+DOOR = polygon([(0.005, -0.014), (0.02, 0), (0.005, 0.014)], M.white).mirrored("x") + polygon(
+    rect(0.0035, 0.03), M.white
+)
+
+
+def door_sign():
+    """A label 0.06 wide that shows a door's two leaves parting, facing +z."""
+    leaf = polygon(rect(0.009, 0.022, (0.0065, 0)), M.black)
+    wing = polygon([(0.014, -0.008), (0.026, 0), (0.014, 0.008)], M.black)
+    return plate(0.06, 0.032, 0.002, M.white, 0) + (leaf + wing).mirrored("x").at(0, 0, 0.0021)
+
+
+def turn_arrow(radius, width, start, end, material):
+    """A flat curved arrow about the origin, facing +z, from `start` to `end` (degrees, anticlockwise
+    from +x). Its head is as wide as three bands."""
+    sign = 1 if end > start else -1
+    neck = end - sign * degrees(width * 2.2 / radius)
+    steps = max(2, round(abs(neck - start) / 10))
+    angles = [start + (neck - start) * k / steps for k in range(steps + 1)]
+
+    def at(r, a):
+        return r * cos(radians(a)), r * sin(radians(a))
+
+    outer, inner = radius + width / 2, radius - width / 2
+    outline = [at(outer, a) for a in angles] + [at(radius + width * 1.5, neck), at(radius, end)]
+    outline += [at(radius - width * 1.5, neck)] + [at(inner, a) for a in reversed(angles)]
+    return polygon(outline if sign > 0 else outline[::-1], material)
+
+
+def padlock(shut, material=M.black):
+    """A padlock symbol 0.021 wide, facing +z; an open one has its shackle lifted to one side."""
+    shackle = sector(0.005, 0.008, 0.001, material, 0, 180, 6).rot(x=90)
+    return quad(0.021, 0.016, material) + shackle.at(0 if shut else 0.013, 0.009, 0)
 
 
 def button_cap(colour, symbol=(), radius=0.021):
@@ -37,21 +72,29 @@ def down_button(lift, name="down_button", **place):
 
 
 def emergency_stop(lift, name="emergency_stop", housing=True, **place):
-    """A red mushroom on yellow, with a motion of its name. A green band shows until it is in."""
+    """A red mushroom in a yellow collar, with a motion of its name that pushes it in.
+
+    Out, a wide green band shows between the mushroom and the collar; pushed in, the mushroom sits
+    down in the collar and only yellow rings it. Arrows on its top show that a turn releases it.
+    """
     depth = 0.04 if housing else 0.002
-    base = disc(0.039, depth, M.yellow, 20)
+    base = disc(0.047, depth, M.yellow, 20)
     if housing:
-        base = plate(0.095, 0.095, depth, M.yellow, 0.008)
-        base += corners(screw(0.004), 0.07, 0.07).at(0, 0, depth)
+        base = plate(0.105, 0.105, depth, M.yellow, 0.008)
+        base += corners(screw(0.004), 0.082, 0.082).at(0, 0, depth)
+    collar = [(0.047, 0), (0.047, 0.013), (0.025, 0.013), (0.025, 0.004)]
+    base += lathe(collar, M.yellow, 20).along("z").at(0, 0, depth)
     stop = lift.part(name, base + disc(0.019, depth + 0.008, M.black, 12), **place)
-    profile = [(0, 0.022), (0.028, 0.022), (0.03, 0.027), (0.027, 0.035), (0.016, 0.04), (0, 0.041)]
-    head = lathe(profile, M.red, 18).along("z") + disc(0.014, 0.022, M.green, 10)
-    twist = sector(0.012, 0.015, 0.002, M.white, 0, 80, 4).around(3).along("z").at(0, 0, 0.04)
-    mushroom = stop.node(f"lift_{name}_head", head + twist, at=(0, 0, depth))
+    profile = [(0, 0.022), (0.024, 0.022), (0.0255, 0.027), (0.024, 0.034), (0.02, 0.038)]
+    head = lathe(profile + [(0, 0.038)], M.red, 18).along("z")
+    band = disc(0.036, 0.014, M.green, 20).at(0, 0, 0.01)
+    twist = turn_arrow(0.0135, 0.0035, 30, 150, M.white).around(2, "z").at(0, 0, 0.0383)
+    mushroom = stop.node(f"lift_{name}_head", head + band + twist, at=(0, 0, depth))
     lift.motion(name, mushroom, slide=(0, 0, -0.014))
+    # The hint keeps to the mushroom, so that the band round it still tells whether it is out.
     lift.silhouette(name, (head + twist).at(0, 0, depth))
-    lift.mark(name, (0, 0, depth + 0.04), stop)
-    side = 0.13 if housing else 0.09
+    lift.mark(name, (0, 0, depth + 0.038), stop)
+    side = 0.13 if housing else 0.1
     lift.collider(name, (side, side, depth + 0.04), (0, 0, depth / 2 + 0.022))
     return stop
 
@@ -102,6 +145,8 @@ def door_switch(lift, name="door_switch", through=0.04, **place):
     handles = switch.node(f"lift_{name}_handle", grip.at(0, 0, through / 2 + 0.02).mirrored("z"))
     handles.position.y = 0.025
     lift.motion(name, handles, turn=(0, 0, -40))
+    # The hint keeps to the handles that are turned, not the plate they are on.
+    lift.silhouette(name, handles.mesh.at(0, 0.025, 0))
     lift.mark(name, (0, 0, -through / 2 - 0.05), switch)
     lift.mark(f"{name}_outside", (0, 0, through / 2 + 0.05), switch)
     lift.collider(name, (0.1, 0.16, through + 0.11), (-0.01, 0, 0))
@@ -109,10 +154,13 @@ def door_switch(lift, name="door_switch", through=0.04, **place):
 
 
 def triangle_key(lift, **place):
-    """A key with a T-grip in its socket. Its motion gives it a quarter turn."""
-    sign = polygon([(-0.012, 0), (0.012, 0), (0, 0.021)], M.black).at(0, 0.03, 0.007)
-    socket = plate(0.055, 0.12, 0.006, M.white) + sign + disc(0.017, 0.014, M.dark_steel, 12)
-    socket = lift.part("triangle_key", socket, **place)
+    """A key with a T-grip in its socket. Its motion gives it a quarter turn, from the shut padlock
+    to the open one, along the arrow on the plate."""
+    sign = polygon([(-0.012, 0), (0.012, 0), (0, 0.021)], M.black).at(-0.014, 0.04, 0.007)
+    marks = turn_arrow(0.03, 0.006, -14, -76, M.black)
+    marks += padlock(True).at(0.023, 0.03, 0) + padlock(False).at(-0.025, -0.05, 0)
+    socket = plate(0.078, 0.14, 0.006, M.white) + sign + marks.at(0, 0, 0.0065)
+    socket = lift.part("triangle_key", socket + disc(0.017, 0.014, M.dark_steel, 12), **place)
     key = disc(0.008, 0.055, M.brass) + box((0.075, 0.018, 0.014), M.brass).at(0, 0, 0.055)
     key += torus(0.011, 0.004, M.brass, 10).along("z").at(0.046, 0, 0.055)
     lift.motion("triangle_key", socket.node("lift_triangle_key_grip", key), turn=(0, 0, -90))

@@ -25,6 +25,16 @@ def _keyhole():
     return barrel + plate(0.005, 0.02, 0.015, M.black, 0)
 
 
+def _key_marks():
+    """White marks on a dark ring round the key switch: I where the key lies across, to the right,
+    0 where a quarter turn anticlockwise stands it up, and the arrow between them."""
+    ring = sector(0.026, 0.05, 0.002, M.black, sides=20).along("z").at(0, 0, 0.001)
+    on = polygon(rect(0.005, 0.015), M.white).at(0.041, 0, 0)
+    off = sector(0.0035, 0.0065, 0.001, M.white, sides=10).along("z").at(0, 0.039, 0)
+    turn = controls.turn_arrow(0.038, 0.004, 22, 70, M.white)
+    return ring + (on + off + turn).at(0, 0, 0.0025)
+
+
 def user_control_box(lift, material, reset):
     """ "user_control", across the front right corner, and the parts on its face.
 
@@ -46,7 +56,7 @@ def user_control_box(lift, material, reset):
     controls.down_button(lift, at=(0, -0.043, 0.002), parent=pair, touch=0.086)
     if reset:
         reset_button(lift, touch=0.086, **on_face(-0.05, 0.015))
-    lift.part("key_switch", _keyhole(), **on_face(-0.05, -0.08 if reset else -0.04))
+    lift.part("key_switch", _keyhole() + _key_marks(), **on_face(-0.05, -0.08 if reset else -0.04))
     lift.collider("key_switch", (0.1, 0.1, 0.07), (0, 0, 0.035))
 
 

@@ -1,6 +1,6 @@
 """The traction hoist, the safety gripping device and the obstruction stops."""
 
-from kit.lift.controls import enclosure, gland, voltage_sign
+from kit.lift.controls import enclosure, gland, padlock, turn_arrow, voltage_sign
 from kit.lift.fittings import GLAZING, bolt, corners, disc, screw
 from toolkit import M, Mesh, arrow, block, box, capsule, circle, cylinder, extrude, helix
 from toolkit import polygon, quad, rect, rod, sector, sphere, torus, tube
@@ -39,15 +39,19 @@ def traction_hoist(lift, colour=M.blue, **place):
     arm += cylinder(0.014, 0.07, M.steel).along("x")
     arm += capsule(0.017, 0.1, M.orange, 14).along("x").at(0, -0.12, 0.135)
     lever = lift.part("manual_decent", arm, (-0.13, -0.13, 0.085), parent=hoist)
+    # A sign on either side of the lever's sweep: lift the lever to let the car down.
+    sign = box((0.045, 0.085, 0.004), M.yellow, 0.003) + arrow(0.06, M.black, 0.036).at(0, 0, 0.003)
+    hoist.add(
+        sign.at(-0.03, -0.17, 0.2),
+        block((-0.045, -0.135, 0.04), (-0.015, -0.12, 0.198), M.dark_steel),
+        sign.at(-0.245, -0.2, 0.2),
+        block((-0.26, -0.17, -0.15), (-0.23, -0.155, 0.198), M.dark_steel),
+        block((-0.26, -0.17, -0.15), (-0.2, -0.11, -0.12), M.dark_steel),
+    )
     lift.motion("manual_decent", lever, turn=(-28, 0, 0))
     lift.mark("manual_decent", (0, -0.12, 0.135), lever)
     lift.collider("manual_decent", (0.2, 0.18, 0.2), (0, -0.08, 0.09))
     return hoist
-
-
-def _padlock(shut):
-    shackle = sector(0.005, 0.008, 0.001, M.black, 0, 180, 6).rot(x=90)
-    return quad(0.021, 0.016, M.black) + shackle.at(0 if shut else 0.013, 0.009, 0)
 
 
 def _handle(lift, device, name, colour, side):
@@ -60,6 +64,11 @@ def _handle(lift, device, name, colour, side):
         .at(side * 0.09, 0, 0.035)
     )
     handle = lift.part(name, arm, (side * 0.048, -0.085, 0.055), parent=device)
+    # On the face: where the handle rests, and which way it is pulled.
+    rest, pulled = (0, -40) if side > 0 else (180, 220)
+    way = turn_arrow(0.034, 0.006, rest - side * 8, pulled, colour)
+    tick = quad(0.014, 0.004, M.white).at(side * 0.03, 0.012, 0)
+    device.add((way + tick).at(side * 0.048, -0.085, 0.0555))
     lift.motion(name, handle, turn=(0, 0, -side * 45))
     lift.mark(name, (side * 0.1, 0, 0.04), handle)
     lift.collider(name, (0.17, 0.11, 0.07), (side * 0.07, 0, 0.035))
@@ -72,8 +81,8 @@ def safety_gripping_device(lift, colour=M.galvanised, window="engine_window", **
     behind. Each handle's motion pulls it down, and "flyweights" counts turns.
     """
     face = extrude(rect(0.18, 0.27, radius=0.025), 0.03, colour, [circle(0.05, (0, 0.05), 20)])
-    labels = quad(0.14, 0.036, M.white) + _padlock(True).at(-0.048, -0.004, 0.001)
-    labels += _padlock(False).at(0.044, -0.004, 0.001)
+    labels = quad(0.14, 0.036, M.white) + padlock(True).at(-0.048, -0.004, 0.001)
+    labels += padlock(False).at(0.044, -0.004, 0.001)
     labels += arrow(0.024, M.red).rot(z=180).at(-0.02, 0, 0.001)
     labels += arrow(0.024, M.black).rot(z=180).at(0.018, 0, 0.001)
     mesh = Mesh(
