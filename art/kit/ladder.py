@@ -3,12 +3,14 @@
 from math import asin, ceil, degrees, floor
 
 from kit import site
-from toolkit import M, Mesh, beam, block, box, lathe, torus
+from toolkit import M, Material, Mesh, Vector, beam, block, box, lathe, torus
 
 X, Z = site.LADDER_X, site.LADDER_Z
 STILES = (X - site.LADDER_WIDTH / 2, X + site.LADDER_WIDTH / 2)
 # Rungs and stiles have vertices only in their joints, whose shade would dull their whole length.
 BRIGHT = M.aluminium.but(colour=0xE9ECEF, occludes=False)
+# Bare galvanised steel, a warm grey with no blue in it, so that the rail never passes for a hint.
+RAIL = Material(0x9A9890)
 
 
 def ladder(low, high):
@@ -27,7 +29,7 @@ def rail(low, high):
     """The fall-arrest rail up the middle of the ladder, with the slot that guides a slider."""
     back = Z + site.RUNG_RADIUS
     return Mesh(
-        block((X - 0.024, low + 0.3, back), (X + 0.024, high, site.RAIL_Z), M.steel, 0.004),
+        block((X - 0.024, low + 0.3, back), (X + 0.024, high, site.RAIL_Z), RAIL, 0.004),
         block((X - 0.007, low + 0.3, back), (X + 0.007, high, site.RAIL_Z + 0.001), M.black, 0),
     )
 
@@ -49,3 +51,31 @@ def anchor_point():
     back = Z + 0.032 - site.LADDER_ANCHOR_Z
     ring = torus(0.04, 0.009, M.yellow, 18).along("x")
     return ring + box((0.06, 0.14, 0.024), M.yellow).at(0, 0, back + 0.008)
+
+
+def eye(height):
+    """The centre of the ring of the ladder's anchor point at that height."""
+    return Vector((site.LADDER_ANCHOR_X, height, site.LADDER_ANCHOR_Z))
+
+
+def eye_hint(parent, name):
+    """The hint shell of one anchor point, with its origin in the centre of the ring.
+
+    One shell serves every step of a climb: a clip moves it to the eye that is due, or stretches
+    it over the stretch of rail that is due (see over_rail).
+    """
+    shell = parent.hover(name, anchor_point(), grow=0.01)
+    shell.mesh, shell.position = shell.mesh.at(shell.position), Vector()
+    return shell
+
+
+def over_rail(shell, low, high):
+    """The position and scale that stretch an eye's shell over the rail between two heights.
+
+    Wide and deep enough to stand out beside a lanyard, and to take in a slider on the rail.
+    """
+    first, last = shell.mesh.bounds()
+    size = Vector((0.11, high - low, 0.1))
+    scale = Vector([wanted / had for wanted, had in zip(size, last - first)])
+    middle = Vector((X, (low + high) / 2, site.RAIL_Z + 0.01))
+    return middle - (first + last) / 2 * scale, scale

@@ -2,7 +2,7 @@
 
 from kit.people import LEFT, RIGHT
 from kit.rescue import two_hooks
-from kit.rescue.climb import Climb
+from kit.rescue.climb import TOP_EYE, Climb
 from kit.rescue.stage import AT_OBSTACLE, TOP_GALLERY, Stage, in_car
 from pelvor import lift as pelvor_lift
 from toolkit import Vector
@@ -45,6 +45,8 @@ def _worker_clips(stage):
     _open_bottom_section(climb)
     two_hooks.way_up(climb, crossing=6, gate_open=2.8, close_up=True)
     climb.hook_off("30_175_detach_hook1_ladder", RIGHT, wait=2.7)  # for the gate to close
+    # Where the hook goes on again, as seen from the gallery.
+    climb.point_hint("30_175_detach_hook1_ladder", TOP_EYE, size=2)
     two_hooks.way_down(climb, returning=6.7, hook_on=True)
     climb.hook_off_from_car("30_290_detach_hook2", RIGHT, 2.8)
 

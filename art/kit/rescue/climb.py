@@ -5,8 +5,8 @@ hand holds on and the right, which is nearer the camera, works. A clip is over b
 can ask for the next.
 """
 
-from kit import site
-from kit.people import LEFT, RIGHT
+from kit import ladder, site
+from kit.people import LEFT, RIGHT, rigging
 from kit.people.skeleton import heading
 from toolkit import Vector, keyed, spline
 
@@ -15,11 +15,15 @@ from .stage import CAR, TOP
 
 def ladder_anchor(height):
     """Where a hook bears in the ladder's eye at that height."""
-    return Vector((site.LADDER_ANCHOR_X, height - 0.022, site.LADDER_ANCHOR_Z + 0.018))
+    return ladder.eye(height) + Vector((0, -0.022, 0.018))
 
 
 LOW_ANCHOR, HIGH_ANCHOR = ladder_anchor(CAR + 1.5), ladder_anchor(CAR + 1.8)
 TOP_ANCHOR = ladder_anchor(TOP + 1.6)
+# What the ladder's hint marks: the eye that a hook goes on or comes off, or the rail, as the
+# stretch (below, above) of it about the slider's place level with the chest.
+LOW_EYE, HIGH_EYE, TOP_EYE = ladder.eye(CAR + 1.5), ladder.eye(CAR + 1.8), ladder.eye(TOP + 1.6)
+SLIDER, UPWARDS, DOWNWARDS = (-0.2, 0.2), (-0.1, 1.3), (-1.3, 0.1)
 RUNGS = round((TOP - CAR) / site.RUNG_PITCH)
 # The right hand rests low, so that its arm hides neither the slider nor the hooks.
 RESTING_RUNGS = {LEFT: 6, RIGHT: 4}
@@ -51,10 +55,29 @@ class Climb:
         self.car_anchor = stage.lift.world_point("anchor point_lift") - Vector((0, 0.025, 0))
         self.worker.resting_rungs = RESTING_RUNGS
         self._mount, self._spot = stage.mount.local, spot
+        self.hint = stage.ladder_hint
+        self.hint.position = LOW_EYE
         self.stand_in_car((-0.1, 0), 0)
         self.worker.clip_hook(side, self.car_anchor)
         self.give_way_to_camera()
         self.worker.rest()
+
+    def point_hint(self, name, at, size=1):
+        """Keys the ladder's hint in the clip `name` for the step that follows it, on the eye at
+        the point `at`, `size` times as big for a view from afar, or on the stretch of rail
+        `at` = (below, above) from the slider's place.
+
+        The clip holds it there throughout. Call this right after the clip is made: the rail's
+        stretch is measured from the pose in which the clip ends.
+        """
+        if isinstance(at, Vector):
+            place, scale = at, Vector((size, size, size))
+        else:
+            height = rigging.slider_on_rail(self.worker.frames()).translation.y
+            place, scale = ladder.over_rail(self.hint, height + at[0], height + at[1])
+        clip = self.worker.root.clip(name)
+        clip.place(self.hint, {0: place, clip.duration: place}, ease=False)
+        clip.resize(self.hint, {0: scale, clip.duration: scale}, ease=False)
 
     def appear(self, name, after):
         """Shows the worker once the camera has left the car, and brings them to the doorway."""

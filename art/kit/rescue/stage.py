@@ -1,6 +1,6 @@
 """The set of the emergency modules: a car stuck under the top gallery, and the views of it."""
 
-from kit import gallery, site, tower
+from kit import gallery, ladder, site, tower
 from kit.installation import Installation
 from kit.people import Performer
 from toolkit import Material, Mesh, Scene, Vector, View, beam
@@ -76,7 +76,8 @@ class Stage:
         self._hang_swing_gate()
 
         self.tower.click_as("ladder", "click_ladder", span=(CAR - 1, TOP + 2.1))
-        self.tower.hover("ladder")
+        # The worker's clips take the ladder's hint to the one eye or stretch of rail that is due.
+        self.ladder_hint = ladder.eye_hint(self.worker.root, "hover_ladder")
         lift.collider("anchor point_lift", (0.3, 0.3, 0.2), (0, 0, 0))
         lift.touchable("manual_decent", "emergency_stop", "anchor point_lift", "up_button")
         roof = CAR + drop + site.CAR_ABOVE
