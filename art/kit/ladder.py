@@ -69,13 +69,20 @@ def eye_hint(parent, name):
     return shell
 
 
-def over_rail(shell, low, high):
+def over_rail(shell, low, high, width=0.11):
     """The position and scale that stretch an eye's shell over the rail between two heights.
 
-    Wide and deep enough to stand out beside a lanyard, and to take in a slider on the rail.
+    Wide and deep enough to stand out beside a lanyard, and to take in a slider on the rail; as
+    wide as the ladder, it shows beside a climber who hides the rail.
     """
     first, last = shell.mesh.bounds()
-    size = Vector((0.11, high - low, 0.1))
+    size = Vector((width, high - low, 0.1))
     scale = Vector([wanted / had for wanted, had in zip(size, last - first)])
     middle = Vector((X, (low + high) / 2, site.RAIL_Z + 0.01))
     return middle - (first + last) / 2 * scale, scale
+
+
+def hold(clip, shell, place, scale=(1, 1, 1)):
+    """Keys a hint shell in one place and scale for the whole of a clip."""
+    clip.place(shell, {0: place, clip.duration: place}, ease=False)
+    clip.resize(shell, {0: scale, clip.duration: scale}, ease=False)

@@ -1,8 +1,8 @@
 """The technician's way down the ladder to the basement, and up again."""
 
-from kit import gallery, site
+from kit import gallery, ladder, site
 from kit.inspection.stage import OUT_OF_SIGHT
-from kit.people import LEFT, RIGHT
+from kit.people import LEFT, RIGHT, rigging
 from kit.people.climber import HAND_RUNGS
 from toolkit import Vector, rotation
 
@@ -11,6 +11,8 @@ _WINGS = (-1.5, 0, 1.45)
 _HINGE = Vector((site.LADDER_X, 0, site.LADDER_WELL.z1))
 _HANDLE = Vector((-0.25, 0.03, -0.67))
 _OPEN, _GONE = Vector((88, 0, 0)), 0.001
+# Where the slider goes on, above the floor; how far the hint reaches along a climb from it.
+_SLIDER_PLACE, _CLIMB = (1.05, 1.55), 1.3
 
 
 def _hand_over_hatch(stage, worker):
@@ -23,6 +25,31 @@ def _hand_over_hatch(stage, worker):
     lid = gallery.hatch().rot(y=90).flipped("x")
     worker.root.node("ShutHatch", lid, _HINGE - OUT_OF_SIGHT, keep=True)
     return worker.root.node("Hatch", lid, _HINGE)
+
+
+def _hand_over_hint(stage, worker):
+    """The ladder's hint hangs under the figure's root too, for the clips to take it to what the
+    next step asks for: the rail where the slider goes on, or the ladder down or up.
+
+    While the figure is out of sight, the hint is where that move brings it on to the rail.
+    """
+    stage.scene["hover_ladder"].remove()
+    hint = ladder.eye_hint(worker.root, "hover_ladder")
+    hint.position, hint.scale = _slider_place(hint, 0)
+    return hint
+
+
+def _slider_place(hint, floor):
+    """The rail where the slider goes on above the floor at `floor`, seen from out of sight."""
+    place, scale = ladder.over_rail(hint, *(floor + height for height in _SLIDER_PLACE))
+    return place - OUT_OF_SIGHT, scale
+
+
+def _climb_hint(worker, hint, clip, way):
+    """Lays the hint over the whole width of the ladder, from the slider down (-1) or up (1)."""
+    height = rigging.slider_on_rail(worker.frames()).translation.y
+    reach = sorted((height + way * 0.1, height + way * _CLIMB))
+    ladder.hold(worker.root.clip(clip), hint, *ladder.over_rail(hint, *reach, width=0.56))
 
 
 def _swing(worker, hatch, clip, start, opening):
@@ -55,6 +82,7 @@ def use_ladder(stage, worker, attach, detach, approach=(_WINGS,)):
     `approach` are the points by which the technician first comes to the ladder.
     """
     hatch = _hand_over_hatch(stage, worker)
+    hint = _hand_over_hint(stage, worker)
     # The basement's camera stands at the climber's right: that hand rests low, under the slider.
     worker.resting_rungs = {LEFT: HAND_RUNGS, RIGHT: HAND_RUNGS - 2}
     start, *way = approach
@@ -65,11 +93,13 @@ def use_ladder(stage, worker, attach, detach, approach=(_WINGS,)):
         worker.by(5.1 + 0.6 * len(way))
         worker.release()
         worker.step_onto_ladder(site.RUNG_PITCH)
+    _climb_hint(worker, hint, attach, -1)
     with worker.clip(detach, seconds=5.5):
         worker.step_off_ladder(_BESIDE_WELL, _FACING_RAIL)
         worker.detach_slider(LEFT)
         worker.walk_to(_WINGS)
     worker.root.clip(detach).resize(hatch, {0: _GONE, 1: _GONE})
+    ladder.hold(worker.root.clip(detach), hint, *_slider_place(hint, site.BASEMENT))
 
     worker.stand(_WINGS, facing=_BESIDE_WELL)
     with worker.clip(attach + "2", seconds=4.8):
@@ -77,9 +107,11 @@ def use_ladder(stage, worker, attach, detach, approach=(_WINGS,)):
         worker.step_onto_ladder(site.RUNG_PITCH)
     # It comes back below the picture's edge, to stand open when the technician is up again.
     worker.root.clip(attach + "2").resize(hatch, {4.7: _GONE, 4.8: 1})
+    _climb_hint(worker, hint, attach + "2", 1)
     with worker.clip(detach + "2", seconds=4.8):
         worker.step_off_ladder(_BESIDE_WELL, _FACING_RAIL)
         _swing(worker, hatch, detach + "2", 1.6, opening=False)
         worker.by(2.8)
         worker.release()
         worker.detach_slider(LEFT)
+    ladder.hold(worker.root.clip(detach + "2"), hint, hint.position, hint.scale)

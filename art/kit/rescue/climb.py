@@ -75,9 +75,7 @@ class Climb:
         else:
             height = rigging.slider_on_rail(self.worker.frames()).translation.y
             place, scale = ladder.over_rail(self.hint, height + at[0], height + at[1])
-        clip = self.worker.root.clip(name)
-        clip.place(self.hint, {0: place, clip.duration: place}, ease=False)
-        clip.resize(self.hint, {0: scale, clip.duration: scale}, ease=False)
+        ladder.hold(self.worker.root.clip(name), self.hint, place, scale)
 
     def appear(self, name, after):
         """Shows the worker once the camera has left the car, and brings them to the doorway."""
