@@ -143,7 +143,9 @@ def _technician(stage):
     worker = Performer(stage.scene, "Worker")
     cast.shake_guide_wire(stage, worker, "left", "100_40_shake_guide_left")
     round_the_ladder = (worker.pose["base"], (-1.66, 0, -0.85))
-    use_ladder(stage, worker, "100_90_attach_slide", "100_145_detach_slider", round_the_ladder)
+    use_ladder(
+        stage, worker, "100_90_attach_slide", "100_145_detach_slider", round_the_ladder, hidden=False
+    )
     worker.stand((1.7, 0, 0.6), facing=225)
     for clip, part, moment, hold in (
         ("100_260_reset_auto", "reset_auto", 2, 0.3),

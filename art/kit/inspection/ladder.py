@@ -27,22 +27,23 @@ def _hand_over_hatch(stage, worker):
     return worker.root.node("Hatch", lid, _HINGE)
 
 
-def _hand_over_hint(stage, worker):
+def _hand_over_hint(stage, worker, hidden):
     """The ladder's hint hangs under the figure's root too, for the clips to take it to what the
     next step asks for: the rail where the slider goes on, or the ladder down or up.
 
     While the figure is out of sight, the hint is where that move brings it on to the rail.
+    `hidden` says whether the figure is out of sight when the first step on the ladder is due.
     """
     stage.scene["hover_ladder"].remove()
     hint = ladder.eye_hint(worker.root, "hover_ladder")
-    hint.position, hint.scale = _slider_place(hint, 0)
+    hint.position, hint.scale = _slider_place(hint, 0, hidden)
     return hint
 
 
-def _slider_place(hint, floor):
+def _slider_place(hint, floor, hidden=True):
     """The rail where the slider goes on above the floor at `floor`, seen from out of sight."""
     place, scale = ladder.over_rail(hint, *(floor + height for height in _SLIDER_PLACE))
-    return place - OUT_OF_SIGHT, scale
+    return place - OUT_OF_SIGHT if hidden else place, scale
 
 
 def _climb_hint(worker, hint, clip, way):
@@ -76,13 +77,14 @@ def _attach(worker, way):
     worker.by(3.2 + 0.6 * len(way))
 
 
-def use_ladder(stage, worker, attach, detach, approach=(_WINGS,)):
+def use_ladder(stage, worker, attach, detach, approach=(_WINGS,), hidden=True):
     """The clips of the way up end in 2. The hatch is open only while the slider is on the rail.
 
-    `approach` are the points by which the technician first comes to the ladder.
+    `approach` are the points by which the technician first comes to the ladder. `hidden` says
+    whether the technician is out of sight when the module first asks for the ladder.
     """
     hatch = _hand_over_hatch(stage, worker)
-    hint = _hand_over_hint(stage, worker)
+    hint = _hand_over_hint(stage, worker, hidden)
     # The basement's camera stands at the climber's right: that hand rests low, under the slider.
     worker.resting_rungs = {LEFT: HAND_RUNGS, RIGHT: HAND_RUNGS - 2}
     start, *way = approach
