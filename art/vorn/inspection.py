@@ -144,7 +144,12 @@ def _technician(stage):
     cast.shake_guide_wire(stage, worker, "left", "100_40_shake_guide_left")
     round_the_ladder = (worker.pose["base"], (-1.66, 0, -0.85))
     use_ladder(
-        stage, worker, "100_90_attach_slide", "100_145_detach_slider", round_the_ladder, hidden=False
+        stage,
+        worker,
+        "100_90_attach_slide",
+        "100_145_detach_slider",
+        round_the_ladder,
+        hidden=False,
     )
     worker.stand((1.7, 0, 0.6), facing=225)
     for clip, part, moment, hold in (
