@@ -43,7 +43,8 @@ def _open_bottom_section(climb):
 def _worker_clips(stage):
     climb = Climb(stage, LEFT, spot=(-0.45, -0.35, 45))
     _open_bottom_section(climb)
-    two_hooks.way_up(climb, crossing=6, gate_open=2.8, close_up=True)
+    # The module swings the gate open as the clip in which the worker climbs out starts.
+    two_hooks.way_up(climb, crossing=6, gate_open=2.8, close_up=True, gate_swings=0)
     climb.hook_off("30_175_detach_hook1_ladder", RIGHT, wait=2.7)  # for the gate to close
     # Where the hook goes on again, as seen from the gallery.
     climb.point_hint("30_175_detach_hook1_ladder", TOP_EYE, size=2)

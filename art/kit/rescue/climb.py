@@ -158,14 +158,18 @@ class Climb:
     def step_onto_gallery(self, name, gate_open, gate_swings=None):
         """Takes the slider off and goes through the swing gate, which is open at `gate_open`.
 
-        If the module starts to swing the gate at `gate_swings`, 3 s or more into the clip, the
-        right hand reaches back from the ladder and pushes it open.
+        If the module starts to swing the gate at `gate_swings`, the right hand reaches back from
+        the ladder and pushes it open: after taking the slider off, or before if the gate swings
+        less than 3 s into the clip.
         """
+        early = gate_swings is not None and gate_swings < 3
         with self.worker.clip(name, gate_open + 3.8):
+            if early:
+                self._push_gate(gate_swings)
             self.worker.detach_slider()
-            self.worker.by(2.4)
+            self.worker.by(max(2.4, gate_swings + 2) if early else 2.4)
             self.worker.look_at((-0.3, TOP + 0.8, 0.3))
-            if gate_swings:
+            if gate_swings is not None and not early:
                 self._push_gate(gate_swings)
             self.worker.by(gate_open)
             self.worker.step_off_ladder(WELL_EDGE)
@@ -239,15 +243,20 @@ class Climb:
         self.worker.hang_hook(side, anchor, RIGHT)
 
     def _push_gate(self, start):
-        """The hand is on the leaf's top rail at `start` and goes with it through its first swing."""
+        """The hand is on the leaf's top rail at `start` and goes with it through its first swing.
+
+        A gate that swings as the clip starts is met 0.4 s later, a few degrees open."""
         hinge = Vector(site.SWING_GATE_HINGE) + Vector((0, TOP, 0))
+        met = max(start, 0.4)
+        first = GATE_SPEED * (met - start)
 
         def rail(amount):
-            return hinge + heading(-PUSHED * amount) @ Vector((0.42, site.FENCE_HEIGHT, -0.03))
+            angle = first + (PUSHED - first) * amount
+            return hinge + heading(-angle) @ Vector((0.42, site.FENCE_HEIGHT, -0.03))
 
         self.worker.grip(RIGHT, rail(0), 70)
-        self.worker.by(start)
-        self.worker.follow(RIGHT, rail, PUSHED / GATE_SPEED)
+        self.worker.by(met)
+        self.worker.follow(RIGHT, rail, (PUSHED - first) / GATE_SPEED)
         self.worker.release(RIGHT)
 
     def _hold_door_post(self):
