@@ -41,7 +41,9 @@ def _open_bottom_section(climb):
 
 
 def _worker_clips(stage):
-    climb = Climb(stage, LEFT, spot=(-0.45, -0.35, 45))
+    # While the camera stands in, the car's lanyard runs under the roof, above the in-car views
+    # and the flights into the car.
+    climb = Climb(stage, LEFT, spot=(-0.35, -0.35, 0, 0.8))
     _open_bottom_section(climb)
     # The module swings the gate open as the clip in which the worker climbs out starts.
     two_hooks.way_up(climb, crossing=6, gate_open=2.8, close_up=True, gate_swings=0)
@@ -49,7 +51,9 @@ def _worker_clips(stage):
     # Where the hook goes on again, as seen from the gallery.
     climb.point_hint("30_175_detach_hook1_ladder", TOP_EYE, size=2)
     two_hooks.way_down(climb, returning=6.7, hook_on=True)
-    climb.hook_off_from_car("30_290_detach_hook2", RIGHT, 2.8)
+    # The module flies the camera into the car 1.5 s into this clip, through the doorway, so the
+    # worker gives way to it before it gets there.
+    climb.hook_off_from_car("30_290_detach_hook2", RIGHT, 2.2)
 
 
 def build():

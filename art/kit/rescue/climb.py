@@ -46,8 +46,9 @@ THROUGH_WELL = [(-0.8, TOP - 0.2, 0.26), (-0.83, TOP + 0.55, 0.25), (-0.72, TOP 
 class Climb:
     """Starts with the worker out of sight in the car, on the hook of `side`.
 
-    `spot` is the (x, z, facing) in the car from which that lanyard then runs while the camera
-    takes the worker's place: one whose lanyard stays out of the views from inside.
+    `spot` is the (x, z, facing[, rise]) in the car from which that lanyard then runs while the
+    camera takes the worker's place: one whose lanyard stays out of the views from inside. The
+    unseen body may stand `rise` metres above the floor, for a lanyard that runs under the roof.
     """
 
     def __init__(self, stage, side, spot=(-0.4, -0.3, 0)):
@@ -228,11 +229,12 @@ class Climb:
         # Half turned, the shoulders fit between the folded doors.
         self.worker.walk_to(DOORWAY, -30)
 
-    def stand_in_car(self, spot, facing):
-        self.worker.stand(self.stage.lift.car.point(spot[0], 0, spot[1]), facing)
+    def stand_in_car(self, spot, facing, rise=0):
+        self.worker.stand(self.stage.lift.car.point(spot[0], rise, spot[1]), facing)
 
     def give_way_to_camera(self):
-        self.stand_in_car(self._spot, self._spot[2])
+        x, z, facing, *rise = self._spot
+        self.stand_in_car((x, z), facing, *rise)
         self.worker.show(False, lanyard=self.side)
 
     def _lean_out_and_hook_on(self, side, anchor):
