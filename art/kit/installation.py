@@ -12,7 +12,9 @@ from math import sin, tau
 
 from kit import gallery, ladder, landing_controls, rigging, site, tower
 from kit.basement import room
-from toolkit import M, Matrix, Mesh, Quaternion, Vector, block, keyed, rotation
+from kit.people.rigging import stretched
+from toolkit import M, Matrix, Mesh, Quaternion, Vector, block, cylinder, keyed, rotation
+from toolkit.lines import hanging_line
 
 LEVELS = tower.FLOORS
 _SUFFIX = dict(zip(LEVELS, ("", "Intermediate", "Top")))
@@ -24,6 +26,8 @@ _MOTIONS = {
     "hatch": ("Hatch", (0, 0, 100)),
     "main_switch": ("MainSwitchKnob", (0, 0, -90)),
 }
+
+_CABLE_LINKS = 14
 
 # A guide wire is slack between the wire guides of a car on the bottom gallery.
 _SLACK = (0.35, 1.325, 2.3)
@@ -145,11 +149,34 @@ class Installation:
         clip.record(back, pose)
         return lambda time: keyed(grips, time)
 
-    def hang_cable(self, car):
-        """Hangs the trailing cable under a car; its spare length is out of sight underground."""
-        place = (site.TRAILING_CABLE[0] - site.CAR_X, site.TRAILING_CABLE[1] - site.CAR_Z)
-        cable = rigging.wire(place, site.BASEMENT - site.TOP, -0.05, 0.012, M.rubber)
-        return car.node("TrailingCable", cable, keep=True, plain=True)
+    def hang_cable(self, lift):
+        """Hangs the trailing cable from under the car down onto the coil in its bucket.
+
+        It hangs straight from the car and bends over to lie down on the coil, and the lift's
+        travel draws it again for every height of the car, so that it always ends there.
+        """
+        car = lift.car
+        inlet = Vector(
+            (site.TRAILING_CABLE[0] - site.CAR_X, -0.05, site.TRAILING_CABLE[1] - site.CAR_Z)
+        )
+        cable = car.node("TrailingCable", keep=True)
+        piece = cylinder(0.012, 1.02, M.rubber, 6).at(0, -0.5, 0)
+        links = [cable.node(f"TrailingCable {n}", piece, keep=True) for n in range(_CABLE_LINKS)]
+        leave, lay = Vector((0, -0.6, 0)), rigging.CABLE_LAY * 0.08 + Vector((0, 0.15, 0))
+
+        def pose(_amount):
+            start, end = car.world @ inlet, rigging.CABLE_END
+            # As long as the bend that it makes with those handles: no longer, or it would sag
+            # below its end, and no shorter, or it would run straight like a rod.
+            bend = _bezier_length(start, start + leave, end + lay, end)
+            points = hanging_line(start, end, bend * 0.999, leave, lay, _CABLE_LINKS)
+            into_car = car.world.inverted()
+            for link, a, b in zip(links, points, points[1:]):
+                link.local = into_car @ stretched(a, b, Vector((0, 0, 1)))
+
+        lift.custom_motion("travel", pose)
+        pose(0)
+        return cable
 
     def _fixed(self, part, node, *pieces, pad=0.05, level=site.BOTTOM):
         node.add(*pieces)
@@ -219,3 +246,19 @@ class Installation:
         self._fixed("contra_weight", node, rigging.counterweight(), pad=0.04)
         self._fixed("spring_in_suspension", node, rigging.safety_spring(), pad=0.025)
         self._fixed("cable_bucket", node, rigging.cable_bucket(), pad=0.01)
+
+
+def _bezier_length(*controls, samples=64):
+    steps = [t / samples for t in range(samples + 1)]
+    points = [
+        sum(
+            (weight * point for weight, point in zip(_bernstein(t), controls)),
+            Vector(),
+        )
+        for t in steps
+    ]
+    return sum((b - a).length for a, b in zip(points, points[1:]))
+
+
+def _bernstein(t):
+    return ((1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t**3)

@@ -3,6 +3,8 @@
 Everything is in world space.
 """
 
+from mathutils import Vector
+
 from kit import site
 from toolkit import M, Material, Mesh, box, cylinder, extrude, helix, lathe, polar, rod, torus, tube
 
@@ -104,8 +106,28 @@ def safety_spring():
     )
 
 
+# The trailing cable's coil in its bucket: turns on this radius, from the bottom of the pile up.
+_COIL_RADIUS, _COIL_TURNS, _COIL_STEP = 0.15, 40, 22.5
+
+
+def _coil_point(step):
+    return polar(_COIL_RADIUS, _COIL_STEP * step, 0.372 + 0.0017 * step)
+
+
+def _bucket_base():
+    x, _, z = site.CABLE_BUCKET
+    return Vector((x, FLOOR, z))
+
+
+# Where the hanging cable lies down on the top of its coil, and the way the coil goes on from there,
+# both in the world.
+CABLE_END = _bucket_base() + _coil_point(_COIL_TURNS)
+CABLE_LAY = (_coil_point(_COIL_TURNS) - _coil_point(_COIL_TURNS - 1)).normalized()
+
+
 def cable_bucket():
-    """The open drum with the trailing cable coiled inside."""
+    """The open drum with the trailing cable coiled inside; the cable comes down onto the top
+    turn of its coil at CABLE_END."""
     outside = [
         (0.16, 0),
         (0.185, 0.46),
@@ -116,9 +138,6 @@ def cable_bucket():
         (0, 0.36),
     ]
     hoop = lathe([(0.168, 0.14), (0.18, 0.16), (0.17, 0.18)], M.navy, 20)
-    # The last turn winds in to the middle, where the cable rises to the car.
-    radii = [0.15] * 32 + [0.15 - 0.008 * step for step in range(17)]
-    loops = [polar(r, 22.5 * step, 0.372 + 0.0017 * step) for step, r in enumerate(radii)]
-    cable = tube(loops + [(0.004, 0.5, 0), (0, 0.56, 0)], 0.012, M.rubber, 6)
-    x, _, z = site.CABLE_BUCKET
-    return Mesh(lathe(outside, Material(0x3D7BC0), 20), hoop, cable).at(x, FLOOR, z)
+    loops = [_coil_point(step) for step in range(_COIL_TURNS + 1)]
+    cable = tube(loops, 0.012, M.rubber, 6)
+    return Mesh(lathe(outside, Material(0x3D7BC0), 20), hoop, cable).at(_bucket_base())

@@ -15,7 +15,7 @@ def stage(lift, **options):
     scene = Scene()
     installation = Installation(scene, **options)
     scene.add(lift.root).position = Vector((site.CAR_X, site.BOTTOM, site.CAR_Z))
-    installation.hang_cable(lift.car)
+    installation.hang_cable(lift)
     installation.switch_on()
     return scene, installation
 

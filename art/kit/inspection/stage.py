@@ -37,7 +37,7 @@ def parked(lift, height=PARKED, fov=60, stick=True):
     scene = Scene(fov)
     installation = Installation(scene, highest=site.BOTTOM, stick=stick)
     scene.add(lift.root).position = Vector((site.CAR_X, height, site.CAR_Z))
-    installation.hang_cable(lift.car)
+    installation.hang_cable(lift)
     return scene, installation
 
 

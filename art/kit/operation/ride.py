@@ -39,7 +39,7 @@ class Ride:
         self.scene, self.lift = Scene(fov=60), lift
         self.tower = Installation(self.scene, basement=False, **installation)
         self.scene.add(lift.root).position = CAR.copy()
-        self.tower.hang_cable(lift.car)
+        self.tower.hang_cable(lift)
         self.carrier = lift.root.node("Carrier", at=-CAR, keep=True)
         self.cuts = Cuts(self.carrier, RIDERS_EYE)
         self.worker = Performer(self.cuts.rider, "Worker")

@@ -67,7 +67,7 @@ class Stage:
         self._keep_upper_tower()
         self.scene.add(lift.root)
         lift.root.position = Vector((site.CAR_X, CAR, site.CAR_Z))
-        self.tower.hang_cable(lift.car)
+        self.tower.hang_cable(lift)
         lift.root.clip("break_down_pos", "loop").move(lift.car, {0: (0, drop, 0), 1: (0, drop, 0)})
 
         self.worker = Performer(lift.car.node("Rider", at=-lift.root.position))
