@@ -6,7 +6,7 @@ from kit.operation import ride as plan
 from kit.operation.ride import CAR, IN_DOORWAY, Ride, rider_view, take_out_of_reach
 from kit.operation.stick import SENDING, send_down
 from kit.people import LEFT, RIGHT
-from toolkit import Vector, View
+from toolkit import Vector, View, keyed
 
 LEVEL = site.INTERMEDIATE
 PENDANT_VIEW = rider_view(
@@ -16,6 +16,9 @@ DOOR_CONTROLS_VIEW = rider_view(
     CAR + Vector((0.35, 1.53, 0.32)), (0, -20), CAR + Vector((-0.05, 1.56, -0.15))
 )
 _SEEN, _UNSEEN = 1, 0.001
+# The car's door on the gallery, by {seconds: amount}. The script plays it at half speed, 1 s after
+# the door switch is touched, and the worker's clip that follows 2 s after that.
+DOOR_OPENING = {0.4: 0, 2: 1}
 
 
 def board(us):
@@ -40,8 +43,11 @@ def board(us):
 def arrive(ride):
     """The car's clips on the gallery."""
     lift = ride.lift
-    lift.move("door2", "door_switch", {0: 0, 0.3: 1, 0.7: 1, 0.9: 0})
-    opening = lift.move("door2", "door", {0.4: 0, 2: 1})
+    # The rider's own hand turns the door switch, and is gone before the view leaves the car.
+    switch = ride.point("door_switch")
+    lift.move("door2", "door_switch", {0.15: 0, 0.25: 1, 0.45: 1, 0.55: 0})
+    ride.by_hand("door2", RIGHT, lambda _: switch, 0.25, 0.45)
+    opening = lift.move("door2", "door", DOOR_OPENING)
     ride.cuts.out_of_car(opening, 0.9, DOOR_CONTROLS_VIEW, plan.DOORWAY_VIEW)
     closing = lift.move("close_doors_kestor", "door", {0: 1, 2: 0})
     take_out_of_reach(closing, "click_anchor point_lift")
@@ -100,7 +106,15 @@ def build():
     tower.hover_as("stick", "hover_stick_auto_descend002", LEVEL)
     ride.cameras(CameraMiddleGallery=plan.GALLERY_VIEW, CameraMiddleGallery2=plan.SENDING_VIEW)
     with worker.clip("intermediate_idle"):
-        worker.wait(0.3)
+        # He takes the door by its handle as it swings and folds it open against the wall.
+
+        def handle(time):
+            return ride.point("doors", door=keyed(DOOR_OPENING, 1 + time / 2))
+
+        worker.grip(RIGHT, handle(0.5), 70)
+        worker.by(0.5)
+        ride.follow(RIGHT, handle, 0.5, 2)
+        worker.release()
         worker.walk_to(IN_DOORWAY, facing=10)
     with worker.clip("20_110_climb_fence_intermediate", seconds=6.5):
         ride.climb_out()

@@ -14,6 +14,10 @@ DOORS_VIEW = View((-0.08, 1.55, 0.68), (-0.13, 1.4, -0.5), (0, -50))
 CONTROLS_VIEW = rider_view(CAR + Vector((0.36, 1.42, 0.16)), (-130, -20))
 KEY_VIEW = rider_view(CAR + Vector((0.36, 1.34, 0.12)), (-225, -10))
 
+# Where the camera stands in for the rider, his hands fold the doors open by their handles.
+HANDLES = {LEFT: "door", RIGHT: "door2"}
+OPENING = {0: 0, 0.4: 0, 1.9: 1, 2: 1}
+
 CUT = 0.4  # The moment of a key's clip at which the view changes and the key starts to move.
 TO_CAR, TO_FENCE = {0: 1, 2: 0}, {CUT: 0, 2: 1}
 # The key's collider is large in the fence, which is seen from afar, and shrinks among the buttons.
@@ -84,7 +88,7 @@ def _drive(ride, closing, driving, opening, metres):
     shots = (1.6, 5.2, plan.watch_ride(heights, 0)), (5.2, 9.2, plan.watch_ride(heights, metres))
     ride.cuts.away_from_car(ride.go_up(driving, heights), CONTROLS_VIEW, *shots)
     ride.press(driving, "up_button", 0.5, 9.6, RIGHT)
-    lift.move(opening, "door", {0: 0, 2: 1})
+    ride.move_door_by_hand(opening, OPENING, HANDLES)
 
 
 def _bottom_gallery(ride):

@@ -92,6 +92,22 @@ class Ride:
             hands.by(end + 0.4)
         hands.hand_over_to(self.lift)
 
+    def move_door_by_hand(self, clip, keys, handles, motion="door"):
+        """Keys a car door by {seconds: amount} into a lift clip, while the camera stands in for
+        the rider, and puts the rider's hands on `handles` ({side: marked point}) as it moves."""
+        moving = self.lift.move(clip, motion, keys)
+        times = sorted(keys)
+        start = next(t for t, after in zip(times, times[1:]) if keys[after] != keys[t])
+        end = next(t for t, before in zip(times[::-1], times[-2::-1]) if keys[before] != keys[t])
+        first, last = keys[start], keys[end]
+        for side, handle in handles.items():
+
+            def path(amount, handle=handle):
+                return self.point(handle, **{motion: first + (last - first) * amount})
+
+            self.by_hand(clip, side, path, start, end)
+        return moving
+
     def gallery_clip(self, name, motion, keys, level=site.BOTTOM, player=None):
         clip = (player or self.tower.root).clip(name, additive=True)
         return self.tower.move(clip, motion, keys.items(), level)
