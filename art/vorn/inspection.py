@@ -26,7 +26,7 @@ def _views(stage):
         {
             "CameraBoltWire": view((0.15, 0.2, 1.0), point("bolts_bottom"), (0, 55)),
             "CameraEngine": view((0.25, 1.9, 1.6), point("engine_window")),
-            "CameraBoltWire2": view((-1.08, 2.44, 0.22), (-0.56, 2.3, 0), (0, -20)),
+            "CameraBoltWire2": view((-0.78, 2.44, 0.45), (-0.56, 2.3, 0), (0, -20)),
             "CameraGuideWire": view((-0.82, 1.2, 0.95), (-0.56, 1.0, 0), (40, -40)),
             "CameraMainOverloook2": OVERLOOK,
             "CameraMainSwitchSide": GALLERY_VIEW,
