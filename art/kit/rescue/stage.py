@@ -20,7 +20,8 @@ OVER_SHOULDER = View((-0.35, CAR + 2.1, 0.3), (-1.1, CAR + 1.45, -0.35))
 AT_TOP_ANCHOR = View((-0.32, TOP + 1.62, 0.13), (-0.98, TOP + 1.38, -0.36), UNDER_HELP)
 TOP_LADDER = View((0.4, TOP + 1.85, -0.1), (-1.0, TOP + 1.3, -0.15), UNDER_HELP)
 TOP_GALLERY = View((0.85, TOP + 1.8, -0.05), (-0.7, TOP + 1.25, -0.1), UNDER_HELP)
-AT_OBSTACLE = View((1.85, TOP + 1.5, 0.85), (-0.15, TOP + 0.73, -0.17), UNDER_HELP)
+# Close enough that the boards read as boards, leaning over the gallery door into the shaft.
+AT_OBSTACLE = View((1.55, TOP + 1.5, 0.55), (-0.25, TOP + 1.02, -0.5), UNDER_HELP)
 
 
 def in_car(eye, target, at=(0, -35)):
