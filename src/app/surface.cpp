@@ -5,6 +5,8 @@
 #include <QQmlComponent>
 #include <QQuick3DGeometry>
 #include <QQuick3DTextureData>
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/color_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -14,6 +16,22 @@ namespace {
 template <class T>
 QByteArray BytesOf(const std::vector<T>& items) {
   return {reinterpret_cast<const char*>(items.data()), qsizetype(items.size() * sizeof(T))};
+}
+
+/// Rounding alone, such as a cross-fade that blends a pose with itself, moves a part by less than
+/// this share of a metre or of its scale; such a move is never seen.
+constexpr float kUnseenMove = 1e-5f;
+
+bool MovesVisibly(const Mat4& from, const Mat4& to) {
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 4; ++row) {
+      const float was = from[column][row];
+      if (std::abs(to[column][row] - was) > kUnseenMove * std::max(1.0f, std::abs(was))) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 QMatrix4x4 ToQt(const Mat4& matrix) { return QMatrix4x4(glm::value_ptr(matrix)).transposed(); }
@@ -67,8 +85,12 @@ Surface::~Surface() = default;
 bool Surface::Show(const Mat4& world) {
   const bool appears = !std::exchange(visible_, true);
   if (appears) model_->setProperty("visible", true);
-  const bool moves = Changes(world_, world);
-  if (moves) Place(world);
+  // Compared with the place last handed over, so that many small steps still add up to a move.
+  const bool moves = !world_ || MovesVisibly(*world_, world);
+  if (moves) {
+    world_ = world;
+    Place(world);
+  }
   return appears || moves;
 }
 

@@ -40,7 +40,8 @@ class Surface {
   Surface(QQmlComponent& type, QObject& stage, const Primitive& primitive, Textures& textures);
   ~Surface();
 
-  /// Shows the surface where `world` puts it; true when that changes the picture.
+  /// Shows the surface where `world` puts it; true when that changes the picture. A move that
+  /// rounding alone could make is left out.
   bool Show(const Mat4& world);
   /// True when that changes the picture.
   bool Hide();

@@ -156,6 +156,25 @@ TEST_F(SceneViewTest, APulseAloneIsDrawnAtMostTwentyTimesASecondAndAClipOrAFligh
   EXPECT_EQ(framesChanged(30, [] { MainCamera()->local.position.y += 0.001f; }), 30);
 }
 
+TEST_F(SceneViewTest, MovesThatRoundingAloneMakesAreNotDrawnButSmallStepsAddUp) {
+  const auto framesChanged = [&](float step) {
+    int changed = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      // As when a cross-fade blends a held pose with itself.
+      Named("Tile").local.position.x += step;
+      device.Step();
+      changed += device.application.Drawn().changed ? 1 : 0;
+    }
+    return changed;
+  };
+  device.RunFor(0.1);
+  EXPECT_EQ(framesChanged(0), 0);
+  EXPECT_EQ(framesChanged(2e-7f), 0);
+  // Three hundredths of a millimetre in all.
+  EXPECT_THAT(framesChanged(1e-6f), testing::AllOf(testing::Ge(1), testing::Le(3)));
+  EXPECT_EQ(framesChanged(1e-4f), 30);
+}
+
 TEST_F(SceneViewTest, TheViewGoesWithItsScene) {
   const QQuickItem& stage = *ui::Element(Window().rootObject()).Get("Stage").Item();
   EXPECT_EQ(Hue(kStart), "r");
