@@ -36,6 +36,8 @@ RevisionBox::RevisionBox() : ExpandableItem("RevisionBox") {
   Receive("VideoErrorClicked", &RevisionBox::VideoErrorClicked);
 }
 
+RevisionBox::~RevisionBox() = default;
+
 void RevisionBox::Start() {
   SetActive(true);
   HideInstant();
@@ -140,7 +142,8 @@ Routine RevisionBox::PlayMovie(std::string video) {
   }
 
   const ui::Element output = Part("videoImage");
-  const VideoPlayer player(address, output);
+  player_ = std::make_unique<VideoPlayer>(address, output);
+  const VideoPlayer& player = *player_;
   const double deadline = TheEngine().clock.Now() + kVideoTimeout;
   while (!player.HasFrame() && !player.Failed() && TheEngine().clock.Now() < deadline) {
     co_await EndOfFrame();
@@ -152,6 +155,7 @@ Routine RevisionBox::PlayMovie(std::string video) {
   }
   ShowVideoError(player.Failed() ? player.ErrorText()
                                  : "Timeout while waiting for video to load...");
+  player_.reset();
 }
 
 void RevisionBox::ShowVideoError(const std::string& message) {
@@ -166,6 +170,7 @@ void RevisionBox::ShowVideoError(const std::string& message) {
 void RevisionBox::StopMovie() {
   if (Part("videoImage").IsActive()) Log::Info("Stopping Video Player");
   StopRoutine(movie_);
+  player_.reset();
   Part("videoImage").SetActive(false);
   Part("VideoErrorWindow").SetActive(false);
   SetLoading(false);

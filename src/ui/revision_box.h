@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "ui/expandable_item.h"
 
 namespace lift {
+
+class VideoPlayer;
 
 /// The step listener that recaps a group of steps on pages with a picture or a video.
 ///
@@ -16,6 +19,7 @@ class RevisionBox : public ExpandableItem {
  public:
   static RevisionBox& Instance();
   RevisionBox();
+  ~RevisionBox() override;
 
   /// Opens `delay` seconds after `state`, with one page for each text id. A text's first line is
   /// the headline; a page with the id "" goes on under the headline before it. A page with a video
@@ -58,8 +62,11 @@ class RevisionBox : public ExpandableItem {
   RevisionContent open_;
   /// Counted from 0.
   std::size_t page_ = 0;
-  /// Owns the video player.
+  /// Watches the player.
   RoutineId movie_ = 0;
+  /// Held here, not by the routine, so that a page's video is gone before the next one's begins:
+  /// two decoders at once hold far more memory than one.
+  std::unique_ptr<VideoPlayer> player_;
 };
 
 }  // namespace lift
