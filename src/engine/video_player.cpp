@@ -7,6 +7,10 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/engine.h"
 
 namespace lift {
@@ -52,7 +56,14 @@ VideoPlayer::VideoPlayer(const std::string& address, ui::Element output)
   player.play();
 }
 
-VideoPlayer::~VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() {
+  playback_.reset();
+#ifdef __GLIBC__
+  // The decoder's threads free some 50 MB in blocks too small to go back to the system by
+  // themselves; left in the heap, they would lie under the next video and the scene alike.
+  malloc_trim(0);
+#endif
+}
 
 bool VideoPlayer::HasFrame() const { return playback_->hasFrame; }
 
