@@ -14,7 +14,9 @@ _HOIST = Material(0x3C7A48)
 
 def _machinery(lift):
     machinery.traction_hoist(lift, _HOIST, at=(DRIVE_WIRE[0], 2.26, DRIVE_WIRE[1]))
-    machinery.safety_gripping_device(lift, M.white, at=(SAFETY_WIRE[0], 1.92, SAFETY_WIRE[1]))
+    machinery.safety_gripping_device(
+        lift, M.white, seen_from=-1, at=(SAFETY_WIRE[0], 1.92, SAFETY_WIRE[1])
+    )
     box = controls.electrical_control_box(lift, 0.26, 0.42, at=(-0.28, 1.42, -0.382))
     equipment.hour_counter(lift, at=(0, -0.14, 0.11), parent=box)
     fittings.document_holder(lift, at=(0.3, 1.3, -0.382))

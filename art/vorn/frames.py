@@ -34,9 +34,16 @@ def _frame(lift, name, y, rot):
     """A part that rises from y, with a motion of its name that pushes it towards the car."""
     pins = (rod((x, 0, z), (x, _HEIGHT, z), 0.009, M.steel) for x, z in rect(0.8, 0.6))
     fabric = lift.part(name, _bellows() + _bellows().inside_out() + pins, (0, y, 0), rot)
-    lift.silhouette(name, _bellows())
-    ring = tube([(x, 0, z) for x, z in outline(0.014)], 0.014, M.dark_steel, closed=True, bend=0.02)
-    ring += rod((0.4, 0, -0.385), (0.4, 0, 0.385), 0.012, M.dark_steel).mirrored("x")
+
+    def ring_of(radius):
+        path = [(x, 0, z) for x, z in outline(0.014)]
+        bar = rod((0.4, 0, -0.385), (0.4, 0, 0.385), radius - 0.002, M.dark_steel)
+        return tube(path, radius, M.dark_steel, closed=True, bend=0.02) + bar.mirrored("x")
+
+    # The hint rings the tube frame, a little fuller than the tube, and leaves the fabric its own
+    # yellow, so that whether it is whole can still be seen.
+    lift.silhouette(name, ring_of(0.022).at(0, _HEIGHT, 0))
+    ring = ring_of(0.014)
     ring = lift.car.node(f"lift_{name}_tube", ring, fabric.local @ Vector((0, _HEIGHT, 0)), rot)
     lift.motion(name, ring, slide=(0, -_TRAVEL, 0))
 

@@ -154,12 +154,13 @@ def door_switch(lift, name="door_switch", through=0.04, **place):
 
 
 def triangle_key(lift, **place):
-    """A key with a T-grip in its socket. Its motion gives it a quarter turn, from the shut padlock
-    to the open one, along the arrow on the plate."""
-    sign = polygon([(-0.012, 0), (0.012, 0), (0, 0.021)], M.black).at(-0.014, 0.04, 0.007)
-    marks = turn_arrow(0.03, 0.006, -14, -76, M.black)
-    marks += padlock(True).at(0.023, 0.03, 0) + padlock(False).at(-0.025, -0.05, 0)
-    socket = plate(0.078, 0.14, 0.006, M.white) + sign + marks.at(0, 0, 0.0065)
+    """A key with a T-grip in its socket. Its motion gives it a quarter turn clockwise, from across
+    to pointing down. The plate says so above the socket, where the grip lies in neither position: a
+    clockwise arrow from a shut padlock to an open one."""
+    sign = polygon([(-0.01, 0), (0.01, 0), (0, 0.017)], M.black).at(0.026, -0.05, 0.007)
+    marks = turn_arrow(0.058, 0.0065, 120, 60, M.black)
+    marks += padlock(True).at(-0.022, 0.022, 0) + padlock(False).at(0.016, 0.022, 0)
+    socket = plate(0.078, 0.15, 0.006, M.white).at(0, 0.01, 0) + sign + marks.at(0, 0, 0.0065)
     socket = lift.part("triangle_key", socket + disc(0.017, 0.014, M.dark_steel, 12), **place)
     key = disc(0.008, 0.055, M.brass) + box((0.075, 0.018, 0.014), M.brass).at(0, 0, 0.055)
     key += torus(0.011, 0.004, M.brass, 10).along("z").at(0.046, 0, 0.055)
@@ -185,14 +186,13 @@ def pendant(lift, route, inlet):
     shell += box((0.097, 0.235, 0.006), M.black, 0.002).at(0, 0.015, -0.006)
     shell += plate(0.066, 0.15, 0.002, M.dark_steel, 0).at(0, -0.03, 0.027)
     shell += corners(screw(0.004), 0.05, 0.2).at(0, 0.015, 0.028).flipped("z")
-    shell += box((0.052, 0.1, 0.044), M.rubber, 0.012).at(0, -0.155, 0) + gland().at(0, -0.2, 0)
-    shell += tube(
-        [(-0.02, 0.14, 0), (-0.02, 0.165, 0), (0.02, 0.165, 0), (0.02, 0.14, 0)],
-        0.003,
-        M.steel,
-        bend=0.012,
-    )
+    grip = box((0.052, 0.1, 0.044), M.rubber, 0.012).at(0, -0.155, 0) + gland().at(0, -0.2, 0)
+    loop = [(-0.02, 0.14, 0), (-0.02, 0.165, 0), (0.02, 0.165, 0), (0.02, 0.14, 0)]
+    shell += grip + tube(loop, 0.003, M.steel, bend=0.012)
     body = lift.part("user_control", shell)
+    # The hint keeps to the grip and the hanger, by which the pendant is taken, so that a button on
+    # its face can be hinted with it and still stand out as the one to press.
+    lift.silhouette("user_control", grip + tube(loop, 0.006, M.steel, bend=0.012))
     lift.collider("user_control", (0.16, 0.44, 0.056), (0, -0.05, 0))
     lift.mark("pendant_grip", (0, -0.155, 0), body)
     emergency_stop(lift, "emergency_stop2", False, at=(0, 0.095, 0.028), parent=body)

@@ -136,17 +136,30 @@ def approval_sticker(lift, **place):
 
 
 def wire_guide(reach=0.06):
-    """A bracket with two rollers and a keeper, round a wire that runs up z = `reach`."""
-    cheek = block((-0.055, 0.022, 0), (0.055, 0.032, reach + 0.028), M.galvanised).mirrored("y")
-    waist = [(0.026, -0.02), (0.026, -0.012), (0.019, 0), (0.026, 0.012), (0.026, 0.02)]
-    roller = lathe(waist, M.orange, 12) + cylinder(0.008, 0.078, M.dark_steel, 6)
-    keeper = rod((-0.04, 0, reach + 0.03), (0.04, 0, reach + 0.03), 0.005, M.steel)
+    """A bracket with two pairs of grooved rollers that pinch a wire running up z = `reach`.
+
+    The rollers turn about z, so that seen from the front they show as wheels on either side of the
+    wire, which sits in their grooves.
+    """
+    rim = [
+        (0, -0.009),
+        (0.026, -0.009),
+        (0.026, -0.005),
+        (0.019, 0),
+        (0.026, 0.005),
+        (0.026, 0.009),
+    ]
+    roller = lathe(rim + [(0, 0.009)], M.orange, 18).along("z").at(0, 0, reach)
+    roller += disc(0.011, 0.002, M.dark_steel, 12).at(0, 0, reach + 0.009)
+    roller += Mesh(disc(0.0035, 0.002, M.dark_steel, 6).at(0.0175, 0, reach + 0.008).around(3, "z"))
+    roller += rod((0, 0, 0.008), (0, 0, reach + 0.014), 0.005, M.steel)
+    roller += screw(0.008).at(0, 0, reach + 0.012)
+    stand = block((-0.012, -0.012, 0.008), (0.012, 0.012, reach - 0.012), M.galvanised)
+    pair = (roller + stand).at(0.027, 0, 0).mirrored("x")
     return Mesh(
-        plate(0.12, 0.17, 0.008, M.galvanised),
-        corners(screw(0.009), 0.085, 0.125).at(0, 0, 0.008),
-        cheek,
-        roller.at(0.03, 0, reach).mirrored("x"),
-        keeper.at(0, 0.027, 0).mirrored("y"),
+        plate(0.13, 0.2, 0.008, M.galvanised),
+        corners(screw(0.009), 0.1, 0.17).at(0, 0, 0.008),
+        pair.at(0, 0.036, 0).mirrored("y"),
     )
 
 

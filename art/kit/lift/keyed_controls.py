@@ -4,8 +4,8 @@ from kit import site
 from kit.gallery import GATE_POST
 from kit.lift import controls
 from kit.lift.fittings import corners, disc, plate, power_lamp, screw
-from toolkit import M, Mesh, Vector, block, box, circle, extrude, keyed, polygon, rect, rod
-from toolkit import rotation, sector, spline, torus
+from toolkit import M, Mesh, Vector, block, box, circle, cylinder, extrude, keyed, polygon
+from toolkit import rect, rod, rotation, sector, spline, torus
 
 # The keyhole of a gallery's lock, counted from that gallery's floor. It faces up, so that the key
 # is seen from the car and from the gallery alike.
@@ -21,8 +21,10 @@ def reset_button(lift, name="reset", **place):
 
 
 def _keyhole():
+    """A lock's barrel with its keyway open: a black round hole and the slot under it."""
     barrel = disc(0.026, 0.004, M.yellow, 16) + disc(0.019, 0.014, M.galvanised, 14, 0.003)
-    return barrel + plate(0.005, 0.02, 0.015, M.black, 0)
+    keyway = disc(0.0055, 0.0152, M.black, 10).at(0, 0.004, 0)
+    return barrel + keyway + plate(0.0055, 0.018, 0.0152, M.black, 0).at(0, -0.004, 0)
 
 
 def _key_marks():
@@ -66,14 +68,24 @@ def travelling_key(lift, name):
     `name` carries it to the lock of the gallery at which the car stands, and `name` + "_taken"
     to the rider's pocket, where it vanishes.
     """
-    bow = extrude(rect(0.062, 0.05, (0, 0.048), 0.016), 0.012, M.yellow, [circle(0.007, (0, 0.06))])
-    ring = torus(0.014, 0.002, M.steel, 10).along("x").at(0, 0.072, 0)
-    shank = rod((0, -0.02, 0), (0, 0.026, 0), 0.007, M.brass) + box((0.018, 0.014, 0.004), M.brass)
+    # A key with a long neck, so that it stands well out of its lock, and a red tag on a ring that
+    # hangs below it: a key to be taken out and carried, not a switch's own knob.
+    bow = extrude(rect(0.062, 0.05, (0, 0.058), 0.016), 0.012, M.yellow, [circle(0.007, (0, 0.07))])
+    ring = torus(0.016, 0.0022, M.steel, 12).along("x").at(0, 0.082, 0.012)
+    shank = rod((0, -0.02, 0), (0, 0.036, 0), 0.007, M.brass) + box((0.018, 0.014, 0.004), M.brass)
+    shank += cylinder(0.011, 0.006, M.brass, 12).at(0, 0.03, 0)
+    # The tag stands out at 45 degrees from the key, so that it shows both at the key switch, where
+    # the key sticks out of a wall, and at a lock that faces up.
+    tag = extrude(rect(0.032, 0.05, (0, 0.052), 0.008), 0.004, M.red, [circle(0.004, (0, 0.034))])
+    label = polygon(rect(0.02, 0.022), M.white).at(0, 0.058, 0.0021)
+    tag = (tag + label + label.rot(y=180)).rot(x=45).at(0, 0.069, -0.0007)
     switch = lift["key_switch"]
-    home, upright = lift.point("key_switch"), rotation((-90, 0, 0))
+    # In the upright lock the key stands with its tag to the back, where it faces a view from the
+    # front.
+    home, upright = lift.point("key_switch"), rotation((-90, 0, 0)) @ rotation((0, 0, 180))
     facing = (lift.car.world.inverted() @ switch.world).to_quaternion()
     out = facing @ Vector((0, 0, 1))
-    key = lift.part(name, (bow + ring + shank).along("z"), home + out * 0.014, facing)
+    key = lift.part(name, (bow + ring + shank + tag).along("z"), home + out * 0.014, facing)
     lift.mark(name, (0, 0, 0.05), key)
     lift.collider(name, (0.1, 0.1, 0.12), (0, 0, 0.04))
 

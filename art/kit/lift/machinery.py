@@ -1,8 +1,8 @@
 """The traction hoist, the safety gripping device and the obstruction stops."""
 
 from kit.lift.controls import enclosure, gland, padlock, turn_arrow, voltage_sign
-from kit.lift.fittings import GLAZING, bolt, corners, disc, screw
-from toolkit import M, Mesh, arrow, block, box, capsule, circle, cylinder, extrude, helix
+from kit.lift.fittings import GLAZING, bolt, corners, disc, plate, screw
+from toolkit import M, Mesh, Vector, arrow, block, box, capsule, circle, cylinder, extrude, helix
 from toolkit import polygon, quad, rect, rod, sector, sphere, torus, tube
 
 
@@ -35,9 +35,19 @@ def traction_hoist(lift, colour=M.blue, **place):
         block((-0.155, -0.15, 0.06), (-0.105, -0.08, 0.11), M.dark_steel),
     )
     hoist = lift.part("traction_hoist", mesh, **place)
-    arm = tube([(0, 0, 0), (0, -0.05, 0.02), (0, -0.12, 0.135)], 0.008, M.aluminium, bend=0.03)
-    arm += cylinder(0.014, 0.07, M.steel).along("x")
-    arm += capsule(0.017, 0.1, M.orange, 14).along("x").at(0, -0.12, 0.135)
+    # The brake-release lever: a hub on a pin under the motor, a rod from it back to the brake,
+    # and an arm whose grip runs on in line with it, to be lifted.
+    hoist.add(
+        block((-0.142, -0.112, 0.1), (-0.118, -0.092, 0.27), M.dark_steel),
+        disc(0.02, 0.012, M.dark_steel, 12).rot(x=-90).at(-0.13, -0.092, 0.255),
+    )
+    reach = Vector((0, -0.07, 0.115)).normalized()
+    arm = tube([(0, 0, 0), (0, -0.05, 0.02), (0, -0.12, 0.135)], 0.009, M.aluminium, bend=0.03)
+    arm += cylinder(0.022, 0.05, M.dark_steel, 14, 0.004).along("x")
+    arm += cylinder(0.009, 0.076, M.steel, 8).along("x") + bolt(0.009).rot(y=-90).at(-0.038, 0, 0)
+    end = Vector((0, -0.12, 0.135))
+    grip = capsule(0.016, 0.07, M.orange, 14).along(reach).at(end - reach * 0.045)
+    arm += grip + sphere(0.021, M.orange).at(end)
     lever = lift.part("manual_decent", arm, (-0.13, -0.13, 0.085), parent=hoist)
     # A sign on either side of the lever's sweep: lift the lever to let the car down.
     sign = box((0.045, 0.085, 0.004), M.yellow, 0.003) + arrow(0.06, M.black, 0.036).at(0, 0, 0.003)
@@ -54,7 +64,7 @@ def traction_hoist(lift, colour=M.blue, **place):
     return hoist
 
 
-def _handle(lift, device, name, colour, side):
+def _handle(lift, device, name, colour, side, seen_from):
     arm = disc(0.016, 0.02, M.dark_steel, 14, 0.003) + rod(
         (0, 0, 0.012), (side * 0.07, 0, 0.03), 0.007, M.aluminium
     )
@@ -69,13 +79,28 @@ def _handle(lift, device, name, colour, side):
     way = turn_arrow(0.034, 0.006, rest - side * 8, pulled, colour)
     tick = quad(0.014, 0.004, M.white).at(side * 0.03, 0.012, 0)
     device.add((way + tick).at(side * 0.048, -0.085, 0.0555))
+    if seen_from:
+        # The same on a sign that faces a camera off to one side, which meets the face edge on: the
+        # rest mark level with the handle and the arrow of its pull below it. The near handle's
+        # sign is on the side wall; the far one's stands on the face just inside its hub.
+        marks = arrow(0.042, colour, 0.03).rot(z=180).at(0, -0.012, 0)
+        marks += quad(0.034, 0.005, M.black).at(0, 0.015, 0)
+        sign = plate(0.055, 0.065, 0.002, M.white, 0) + marks.at(0, 0, 0.0021)
+        sign = sign.rot(y=seen_from * 90)
+        if side == seen_from:
+            device.add(sign.at(side * 0.0872, -0.1, -0.008))
+        else:
+            device.add(sign.scaled(1, 1, 0.8).at(side * 0.018, -0.1, 0.077))
     lift.motion(name, handle, turn=(0, 0, -side * 45))
     lift.mark(name, (side * 0.1, 0, 0.04), handle)
     lift.collider(name, (0.17, 0.11, 0.07), (side * 0.07, 0, 0.035))
 
 
-def safety_gripping_device(lift, colour=M.galvanised, window="engine_window", **place):
+def safety_gripping_device(lift, colour=M.galvanised, window="engine_window", seen_from=0, **place):
     """Adds "safety_gripping_device", with "red_handle", "black_handle" and its `window`.
+
+    With `seen_from` -1 or 1, each handle's rest mark and pull arrow show as well on signs that face
+    a camera off to that side (-x or +x).
 
     The safety wire runs up through the origin; the housing is 0.18 x 0.27 and its mount lies 0.16
     behind. Each handle's motion pulls it down, and "flyweights" counts turns.
@@ -108,8 +133,8 @@ def safety_gripping_device(lift, colour=M.galvanised, window="engine_window", **
     )
     flyweights = window.node("lift_flyweights", rotor.along("z"), at=(0, 0, -0.017))
     lift.motion("flyweights", flyweights, turn=(0, 0, 360))
-    _handle(lift, device, "red_handle", M.red, -1)
-    _handle(lift, device, "black_handle", M.black, 1)
+    _handle(lift, device, "red_handle", M.red, -1, seen_from)
+    _handle(lift, device, "black_handle", M.black, 1, seen_from)
     return device
 
 
