@@ -1,5 +1,7 @@
 """The Vorn's car: white panels in a teal frame with chamfered corners, and two folding doors."""
 
+from mathutils import Matrix
+
 from kit.lift import shell
 from kit.lift.fittings import bolt, corners, screw, window
 from kit.lift.shell import DOOR_LEFT, DOOR_RIGHT, DOOR_TOP, panel, rivets
@@ -105,14 +107,39 @@ def _door(lift, name, hinge, side):
         lift.motion(motion, first, turn=(0, side * 76, 0))
         lift.motion(motion, second, turn=(0, -side * 152, 0))
 
-    # The part is the space that both leaves take up, so that one shell and one collider fit.
+    # The part is the space that both leaves take up, so that one collider fits; the collider
+    # narrows as the leaves fold. The hint hugs the handle and the free edge that it is on, and
+    # rides with the folding leaf, so that a closed door still looks closed.
     space = lift.part(name, at=(hinge, 0, 0.394))
-    size, middle = (width * 2, DOOR_TOP - 0.02, 0.03), (side * width, DOOR_TOP / 2, -0.015)
+    size, middle = (width * 2, DOOR_TOP - 0.02, 0.03), Vector((side * width, DOOR_TOP / 2, -0.015))
     lift.collider(name, size, middle)
-    lift.silhouette(name, box(size, M.white, 0).at(middle))
     lift.mark(name, (side * (width - 0.012), 1.12, -0.035), second)
+    free_edge = Vector((side * (2 * width - 0.012), 1.12, first.position.z - space.position.z))
+    grip = shell.pull_handle(0.12, M.white).mirrored("z") + box((0.035, 0.8, 0.026), M.white, 0)
+    hint = grip.at(free_edge)
+    lift.silhouette(name, hint)
+    hint_rest = Matrix.Translation(Vector.lerp(*hint.bounds(), 0.5))
+    leaf_rest = space.local.inverted() @ first.local @ second.local
+    from_leaf = leaf_rest.inverted() @ hint_rest
+
+    def follow_leaf(_):
+        # The aids are added when a module makes the door touchable, and may not be there yet.
+        if any(node.name == f"hover_{name}" for node in space.children):
+            leaf_now = space.local.inverted() @ first.local @ second.local
+            space[f"hover_{name}"].local = leaf_now @ from_leaf
+
     scales = {0: (1, 1, 1), 0.35: (0.9, 1, 3.3), 0.7: (0.63, 1, 5.2), 1: (0.32, 1, 6.2)}
-    lift.custom_motion("door", lambda k: setattr(space, "scale", Vector(keyed(scales, k, False))))
+
+    def narrow(amount):
+        if any(node.name == f"click_{name}" for node in space.children):
+            scale = Vector(keyed(scales, amount, False))
+            collider = space[f"click_{name}"]
+            collider.position = middle * scale
+            collider.scale = scale
+
+    lift.custom_motion("door", narrow)
+    for motion in ("door", "left_door" if side > 0 else "right_door"):
+        lift.custom_motion(motion, follow_leaf)
 
 
 def build_body(lift):
