@@ -101,13 +101,24 @@ def well_fence():
 
 
 def climbing_fence():
-    """The fixed fence in front of the car, with treads on its lower rails."""
-    x = GATE_POST - 0.045
-    treads = (
-        box((0.6, 0.012, 0.07), M.dark_steel, 0).at(0, y + TUBE, LIFT.z1)
-        for y in site.FENCE_RAILS[:2]
+    """The fixed fence in front of the car: the rails of the fence on either side run on between
+    its posts, with treads on the lower two."""
+    z = LIFT.z1
+    rails = Mesh(
+        rod((-GATE_POST, y, z), (GATE_POST, y, z), TUBE, M.galvanised, 8)
+        for y in site.FENCE_RAILS[:-1]
     )
-    return Mesh(fence([(-x, LIFT.z1), (x, LIFT.z1)], M.yellow), treads)
+    treads = Mesh(
+        box((0.6, 0.012, 0.07), M.dark_steel, 0).at(0, y + TUBE, z) for y in site.FENCE_RAILS[:2]
+    )
+    toe_board = beam((-GATE_POST, 0.075, z), (GATE_POST, 0.075, z), 0.008, 0.13, M.yellow, 0)
+    return Mesh(rails, treads, toe_board, climbing_rail())
+
+
+def climbing_rail():
+    """The climbing fence's top rail, which one swings a leg over."""
+    z, y = LIFT.z1, site.FENCE_HEIGHT
+    return rod((-GATE_POST, y, z), (GATE_POST, y, z), TUBE, M.yellow, 8)
 
 
 def _leaf(width, bottom):

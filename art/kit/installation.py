@@ -196,6 +196,8 @@ class Installation:
             child("gate", "Gate", gallery.gate(), site.GATE_HINGE)
         else:
             child("gate", "Fence", gallery.climbing_fence(), (0, 0, 0))
+            # The top rail that is climbed over, not the whole panel, which would read as a door.
+            self._hints["gate", level] = self._parts["gate", level].node, [gallery.climbing_rail()]
         if has_stick:
             node.add(landing_controls.stick_holder())
             child("stick", "Stick", landing_controls.stick(), site.STICK, pad=0.08)
