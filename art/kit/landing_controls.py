@@ -2,7 +2,7 @@
 
 from kit import site
 from kit.signs import warning_sign
-from toolkit import M, Mesh, Node, arrow, box, capsule, cylinder, polygon, rect, rod, sphere
+from toolkit import M, Mesh, Node, arrow, box, capsule, circle, cylinder, polygon, rect, rod, sphere
 from toolkit import torus, tube
 
 STICK_LENGTH = 0.45  # from the grip to the tip
@@ -41,18 +41,49 @@ def main_switch():
 
 
 def stick():
-    """The operating stick, with its grip on the origin and its tip towards +y."""
+    """The operating stick, with its grip on the origin and its tip towards +y.
+
+    Its tip is a flat rubber pad, to push a button with.
+    """
     return Mesh(
         capsule(0.017, 0.12, M.black, 8),
-        rod((0, 0, 0), (0, STICK_LENGTH - 0.02, 0), 0.01, M.orange),
-        sphere(0.015, M.black, 8).at(0, STICK_LENGTH - 0.015, 0),
+        rod((0, 0, 0), (0, STICK_LENGTH - 0.03, 0), 0.01, M.orange),
+        cylinder(0.012, 0.02, M.black, 8, top=0.02).at(0, STICK_LENGTH - 0.03, 0),
+        cylinder(0.024, 0.012, M.rubber, 12, bevel=0.003).at(0, STICK_LENGTH - 0.014, 0),
+    )
+
+
+def _bar(start, end, width, material):
+    """A flat band from point to point, facing +z."""
+    (x0, y0), (x1, y1) = start, end
+    length = ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5
+    dx, dy = (y0 - y1) * width / 2 / length, (x1 - x0) * width / 2 / length
+    return polygon(
+        [(x0 + dx, y0 + dy), (x0 - dx, y0 - dy), (x1 - dx, y1 - dy), (x1 + dx, y1 + dy)], material
+    )
+
+
+def stick_sign():
+    """A plate 0.13 across, facing +z: the stick, held from below, pushes a button marked up."""
+    button = polygon(circle(0.03, (-0.02, 0.025), 20), M.black)
+    button += polygon(circle(0.024, (-0.02, 0.025), 20), M.white).at(0, 0, 0.0005)
+    button += arrow(0.032, M.black).at(-0.02, 0.025, 0.001)
+    # The stick comes in from the lower right and its pad lies against the button's rim.
+    tip, end = (0.012, -0.008), (0.055, -0.055)
+    pusher = _bar(tip, end, 0.009, M.orange) + _bar((0.004, 0.0), (0.02, -0.016), 0.022, M.black)
+    pusher += _bar((0.045, -0.044), (0.06, -0.06), 0.014, M.black)
+    return box((0.13, 0.13, 0.004), M.white, 0.002).at(0, 0, 0.002) + (button + pusher).at(
+        0, 0, 0.0042
     )
 
 
 def stick_holder():
-    """The cup on the fence in which the stick stands."""
+    """The cup on the fence in which the stick stands, with the stick's sign beside it."""
     x, y, z = site.STICK
     cup = cylinder(0.024, 0.05, M.steel, 8).at(x, y - 0.065, z)
     low, high = site.FENCE_RAILS[1:]
     back = box((0.06, high - low, 0.01), M.steel, 0).at(x, (low + high) / 2, z - 0.035)
-    return Mesh(cup, back, torus(0.018, 0.005, M.steel, 8).at(x, high, z))
+    # The sign stands on the top rail beside the stick, on a post of its own.
+    post = box((0.02, 0.26, 0.01), M.steel, 0).at(x - 0.13, high + 0.1, z - 0.035)
+    sign = post + stick_sign().scaled(1.4, 1.4, 1).at(x - 0.13, high + 0.14, z - 0.03)
+    return Mesh(cup, back, torus(0.018, 0.005, M.steel, 8).at(x, high, z), sign)

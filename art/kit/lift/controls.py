@@ -74,8 +74,8 @@ def down_button(lift, name="down_button", **place):
 def emergency_stop(lift, name="emergency_stop", housing=True, **place):
     """A red mushroom in a yellow collar, with a motion of its name that pushes it in.
 
-    Out, a wide green band shows between the mushroom and the collar; pushed in, the mushroom sits
-    down in the collar and only yellow rings it. Arrows on its top show that a turn releases it.
+    Out, the mushroom stands well clear of the collar on a wide white ring; pushed in, it sits down
+    on the collar and the ring is gone inside. Arrows on its top show that a turn releases it.
     """
     depth = 0.04 if housing else 0.002
     base = disc(0.047, depth, M.yellow, 20)
@@ -85,17 +85,19 @@ def emergency_stop(lift, name="emergency_stop", housing=True, **place):
     collar = [(0.047, 0), (0.047, 0.013), (0.025, 0.013), (0.025, 0.004)]
     base += lathe(collar, M.yellow, 20).along("z").at(0, 0, depth)
     stop = lift.part(name, base + disc(0.019, depth + 0.008, M.black, 12), **place)
-    profile = [(0, 0.022), (0.024, 0.022), (0.0255, 0.027), (0.024, 0.034), (0.02, 0.038)]
-    head = lathe(profile + [(0, 0.038)], M.red, 18).along("z")
-    band = disc(0.036, 0.014, M.green, 20).at(0, 0, 0.01)
-    twist = turn_arrow(0.0135, 0.0035, 30, 150, M.white).around(2, "z").at(0, 0, 0.0383)
-    mushroom = stop.node(f"lift_{name}_head", head + band + twist, at=(0, 0, depth))
-    lift.motion(name, mushroom, slide=(0, 0, -0.014))
-    # The hint keeps to the mushroom, so that the band round it still tells whether it is out.
+    rise = 0.026  # how far the mushroom stands out above where it sits when pushed in
+    profile = [(0, 0.013), (0.024, 0.013), (0.0255, 0.018), (0.024, 0.025), (0.02, 0.029)]
+    head = lathe(profile + [(0, 0.029)], M.red, 18).along("z").at(0, 0, rise)
+    # Only a mushroom that is out shows the white ring round its stem, seen from in front as well.
+    stem = disc(0.039, 0.012, M.white, 20).at(0, 0, rise) + disc(0.0105, rise + 0.013, M.steel, 12)
+    twist = turn_arrow(0.0135, 0.0035, 30, 150, M.white).around(2, "z").at(0, 0, rise + 0.0293)
+    mushroom = stop.node(f"lift_{name}_head", head + stem + twist, at=(0, 0, depth))
+    lift.motion(name, mushroom, slide=(0, 0, -rise))
+    # The hint keeps to the mushroom, so that the ring under it still tells whether it is out.
     lift.silhouette(name, (head + twist).at(0, 0, depth))
-    lift.mark(name, (0, 0, depth + 0.038), stop)
+    lift.mark(name, (0, 0, depth + rise + 0.029), stop)
     side = 0.13 if housing else 0.1
-    lift.collider(name, (side, side, depth + 0.04), (0, 0, depth / 2 + 0.022))
+    lift.collider(name, (side, side, depth + 0.065), (0, 0, depth / 2 + 0.033))
     return stop
 
 
@@ -138,8 +140,17 @@ def electrical_control_box(lift, width=0.24, height=0.36, depth=0.11, **place):
 
 
 def door_switch(lift, name="door_switch", through=0.04, **place):
-    """A latch centred in a post `through` thick, with a green handle on either side."""
+    """A latch centred in a post `through` thick, with a green handle on either side.
+
+    Each side has a white plate behind the latch, with the door sign above it and, beside the
+    handle's tip, an arrow the way the handle turns to open the door.
+    """
     body = plate(0.05, 0.13, 0.022, M.black) + corners(screw(0.004), 0.03, 0.105).at(0, 0, 0.022)
+    # The handle hangs from y = 0.025 and turns 40 degrees clockwise, its tip 0.08 out.
+    turn = turn_arrow(0.092, 0.008, 272, 222, M.black).at(0, 0.025, 0)
+    sign = plate(0.12, 0.23, 0.002, M.white, 0).at(-0.022, 0.03, 0)
+    sign += door_sign().at(0, 0.108, 0.002) + turn.at(0, 0, 0.0022)
+    body = sign + body.at(0, 0, 0.002)
     switch = lift.part(name, body.at(0, 0, through / 2).mirrored("z"), **place)
     grip = disc(0.016, 0.022, M.green, 12) + box((0.024, 0.09, 0.016), M.green).at(0, -0.035, 0.026)
     handles = switch.node(f"lift_{name}_handle", grip.at(0, 0, through / 2 + 0.02).mirrored("z"))
