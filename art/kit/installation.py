@@ -29,6 +29,9 @@ _MOTIONS = {
 
 _CABLE_LINKS = 14
 
+_WIRES = ("guide_wire_left", "guide_wire_right", "drive_safety_wire")
+WIRE_HINT_GROWTH = 0.022  # metres from a wire's surface to its hint's
+
 # A guide wire is slack between the wire guides of a car on the bottom gallery.
 _SLACK = (0.35, 1.325, 2.3)
 
@@ -86,7 +89,9 @@ class Installation:
     def hover_as(self, part, name, level=site.BOTTOM):
         node, pieces, _ = self._parts[part, level]
         node, pieces = self._hints.get((part, level), (node, pieces))
-        return node.hover(name, *pieces)
+        # Hugging a wire as closely as a handle, the glow is a hairline from a gallery away.
+        grow = WIRE_HINT_GROWTH if part in _WIRES else 0.006
+        return node.hover(name, *pieces, grow=grow)
 
     def click(self, *parts):
         for part in parts:
