@@ -56,8 +56,12 @@ def push_button(lift, name, colour, symbol=(), radius=0.021, touch=0.08, **place
     button = lift.part(name, collar, **place)
     cap = button.node(f"lift_{name}_cap", button_cap(colour, symbol, radius))
     lift.motion(name, cap, slide=(0, 0, -0.009))
-    # The hint rings the button and leaves whatever box it is mounted in plain.
-    lift.silhouette(name, collar + cap.mesh)
+    # The hint rings the button and leaves whatever box it is mounted in plain. Its halo stands
+    # out round the collar, for a blue or white cap hardly changes colour under the glow.
+    halo = (
+        sector(radius + 0.005, radius + 0.011, 0.006, M.steel, sides=16).along("z").at(0, 0, 0.003)
+    )
+    lift.silhouette(name, collar + halo + cap.mesh)
     lift.mark(name, (0, 0, 0.016), button)
     lift.collider(name, (touch, touch, 0.03), (0, 0, 0.016))
     return button
