@@ -13,16 +13,15 @@ from toolkit import Vector, keyed, spline
 from .stage import CAR, TOP
 
 
-def ladder_anchor(height):
-    """Where a hook bears in the ladder's eye at that height."""
-    return ladder.eye(height) + Vector((0, -0.022, 0.018))
+def ladder_anchor(eye):
+    """Where a hook bears in the ladder's eye whose ring is centred at `eye`."""
+    return eye + Vector((0, -0.022, 0.018))
 
 
-LOW_ANCHOR, HIGH_ANCHOR = ladder_anchor(CAR + 1.5), ladder_anchor(CAR + 1.8)
-TOP_ANCHOR = ladder_anchor(TOP + 1.6)
 # What the ladder's hint marks: the eye that a hook goes on or comes off, or the rail, as the
 # stretch (below, above) of it about the slider's place level with the chest.
 LOW_EYE, HIGH_EYE, TOP_EYE = ladder.eye(CAR + 1.5), ladder.eye(CAR + 1.8), ladder.eye(TOP + 1.6)
+LOW_ANCHOR, HIGH_ANCHOR, TOP_ANCHOR = (ladder_anchor(eye) for eye in (LOW_EYE, HIGH_EYE, TOP_EYE))
 SLIDER, UPWARDS, DOWNWARDS = (-0.2, 0.2), (-0.1, 1.3), (-1.3, 0.1)
 RUNGS = round((TOP - CAR) / site.RUNG_PITCH)
 # The right hand rests low, so that its arm hides neither the slider nor the hooks.
