@@ -14,7 +14,7 @@ from kit import gallery, ladder, landing_controls, rigging, site, tower
 from kit.basement import room
 from kit.people.rigging import stretched
 from toolkit import M, Matrix, Mesh, Quaternion, Vector, block, cylinder, keyed, rotation
-from toolkit.lines import hanging_line
+from toolkit.lines import bend_length, hanging_line
 
 LEVELS = tower.FLOORS
 _SUFFIX = dict(zip(LEVELS, ("", "Intermediate", "Top")))
@@ -173,7 +173,7 @@ class Installation:
             start, end = car.world @ inlet, rigging.CABLE_END
             # As long as the bend that it makes with those handles: no longer, or it would sag
             # below its end, and no shorter, or it would run straight like a rod.
-            bend = _bezier_length(start, start + leave, end + lay, end)
+            bend = bend_length(start, end, leave, lay)
             points = hanging_line(start, end, bend * 0.999, leave, lay, _CABLE_LINKS)
             into_car = car.world.inverted()
             for link, a, b in zip(links, points, points[1:]):
@@ -253,19 +253,3 @@ class Installation:
         self._fixed("contra_weight", node, rigging.counterweight(), pad=0.04)
         self._fixed("spring_in_suspension", node, rigging.safety_spring(), pad=0.025)
         self._fixed("cable_bucket", node, rigging.cable_bucket(), pad=0.01)
-
-
-def _bezier_length(*controls, samples=64):
-    steps = [t / samples for t in range(samples + 1)]
-    points = [
-        sum(
-            (weight * point for weight, point in zip(_bernstein(t), controls)),
-            Vector(),
-        )
-        for t in steps
-    ]
-    return sum((b - a).length for a, b in zip(points, points[1:]))
-
-
-def _bernstein(t):
-    return ((1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t**3)

@@ -28,6 +28,13 @@ def _solve(fits, low, high):
     return high
 
 
+def bend_length(start, end, leave, arrive):
+    """The length of the bend from `start` to `end` with those handles: the longest line that
+    hanging_line draws with no sag."""
+    points = [np.array(tuple(point), float) for point in (start, end, leave, arrive)]
+    return float(_curve(*points, 1, 0)[1])
+
+
 def hanging_line(start, end, length, leave=(0, 0, 0), arrive=(0, 0, 0), count=8):
     """`count` + 1 points, evenly spaced along a line of `length` between two fixed ends.
 
