@@ -18,6 +18,10 @@ from .skeleton import RIGHT, SIDES, UP, resolve, solve
 SLIDER_EYE = Vector((0, -0.02, 0.05))
 
 
+def _grip_of(slider):
+    return lambda frames: slider(frames) @ Vector((0, 0, 0.04))
+
+
 class Performer(Climber):
     """Adds the figure under `parent`, standing on the origin with hooks and slider stowed."""
 
@@ -38,6 +42,8 @@ class Performer(Climber):
     def take_hook(self, side, hand=None):
         """Takes the hook of `side` from wherever it is, with that side's hand or with `hand`."""
         hand, hook = hand or side, self.pose["hook", side]
+        if getattr(hook, "hand", None) == hand:
+            return  # held ready since the last step
         self._fetch(hand, lambda frames: hook(frames) @ (-UP * HOOK_GRIP))
         self.move(0.3, {("hook", side): rigging.held_hook(hand)})
 
@@ -62,6 +68,22 @@ class Performer(Climber):
         self.move(0.3, {("hook", side): hook})
         self.release(hand)
 
+    def hand_on_hook(self, side, hand=RIGHT):
+        """Closes `hand` on the hook of `side` where it hangs, ready to take it off. Lasts 0.7 s."""
+        hook = self.pose["hook", side]
+        self._fetch(hand, lambda frames: hook(frames) @ (-UP * HOOK_GRIP))
+
+    def hold_hook_ready(self, side, anchor, hand=RIGHT):
+        """Takes the hook of `side` and holds it out short of the point `anchor`, ready to clip it
+        on. Lasts 1.6 s."""
+        self.take_hook(side, hand)
+        short = (self.frames()["chest"] @ CHEST_RING - Vector(anchor)).normalized() * 0.1
+        self.reach(hand, Vector(anchor) + short, FIST, 0.6, tip=HOOK_GRIP)
+
+    def hand_on_slider(self, hand=RIGHT):
+        """Closes `hand` on the slider where it is, on the rail or the chest. Lasts 0.7 s."""
+        self._fetch(hand, _grip_of(self.pose["slider"]))
+
     def attach_slider(self, hand=RIGHT):
         """Sets the slider on the ladder's rail, from the ladder or from within 0.5 m of it."""
         self._move_slider(hand, rigging.slider_on_rail)
@@ -70,12 +92,9 @@ class Performer(Climber):
         self._move_slider(hand, rigging.stowed_slider)
 
     def _move_slider(self, hand, destination):
-        def grip_of(slider):
-            return lambda frames: slider(frames) @ Vector((0, 0, 0.04))
-
-        self._fetch(hand, grip_of(self.pose["slider"]))
+        self._fetch(hand, _grip_of(self.pose["slider"]))
         self.move(0.2, {"slider": rigging.held_slider(hand)})
-        self._fetch(hand, grip_of(destination), FIST)
+        self._fetch(hand, _grip_of(destination), FIST)
         self.move(0.3, {"slider": destination})
         self.release(hand)
 

@@ -26,8 +26,14 @@ def stowed_hook(side):
 
 
 def held_hook(side):
+    """A hook in the hand of `side`, which the function names as its `hand`."""
     turned = place(-UP * HOOK_GRIP, Matrix.Diagonal((1, -1, -1))) @ Matrix.Rotation(1.57, 4, "Y")
-    return lambda frames: frames["grip", side] @ turned
+
+    def hook(frames):
+        return frames["grip", side] @ turned
+
+    hook.hand = side
+    return hook
 
 
 def anchored_hook(anchor):

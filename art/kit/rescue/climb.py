@@ -5,6 +5,8 @@ hand holds on and the right, which is nearer the camera, works. A clip is over b
 can ask for the next.
 """
 
+from contextlib import contextmanager
+
 from kit import ladder, site
 from kit.people import LEFT, RIGHT, rigging
 from kit.people.skeleton import heading
@@ -42,6 +44,26 @@ PUSHED, GATE_SPEED = 25, 85 / 2
 THROUGH_WELL = [(-0.8, TOP - 0.2, 0.26), (-0.83, TOP + 0.55, 0.25), (-0.72, TOP + 1.35, 0.25)]
 
 
+def unhooking(side, hand=RIGHT):
+    """For `then`: the next step takes the hook of `side` off, with `hand`."""
+    return lambda worker: worker.hand_on_hook(side, hand)
+
+
+def taking(side):
+    """For `then`: the next step clips the hook of `side` on out of reach, in the car."""
+    return lambda worker: worker.take_hook(side, RIGHT)
+
+
+def hooking(side, anchor):
+    """For `then`: the next step clips the hook of `side` to `anchor`."""
+    return lambda worker: worker.hold_hook_ready(side, anchor)
+
+
+def to_slider(worker):
+    """For `then`: the next step puts the slider on the rail or takes it off."""
+    worker.hand_on_slider()
+
+
 class Climb:
     """Starts with the worker out of sight in the car, on the hook of `side`.
 
@@ -77,6 +99,19 @@ class Climb:
             place, scale = ladder.over_rail(self.hint, height + at[0], height + at[1])
         ladder.hold(self.worker.root.clip(name), self.hint, place, scale)
 
+    @contextmanager
+    def _clip(self, name, seconds=None, then=None):
+        """A worker's clip whose moves end at `seconds`, after which `then(worker)`, if given,
+        brings the hand to what the next step works: the hook it takes off or clips on, or the
+        slider. The still of the next step then shows which of them is due, and whether it goes
+        on or comes off."""
+        with self.worker.clip(name, None if then else seconds) as samples:
+            yield samples
+            if then:
+                if seconds:
+                    self.worker.by(seconds)
+                then(self.worker)
+
     def appear(self, name, after):
         """Shows the worker once the camera has left the car, and brings them to the doorway."""
         with self.worker.clip(name, after + 1.6):
@@ -86,18 +121,18 @@ class Climb:
             self.go_to_doorway()
             self.worker.look_at(LOW_ANCHOR)
 
-    def hook_on_from_car(self, name, side, seconds=5.5):
-        with self.worker.clip(name, seconds):
+    def hook_on_from_car(self, name, side, seconds=5.5, then=None):
+        with self._clip(name, seconds, then):
             self.go_to_doorway()
             self._lean_out_and_hook_on(side, LOW_ANCHOR)
             self.worker.bow(0)
 
-    def leave_car(self, name, unhooked, seconds, keep_hook):
+    def leave_car(self, name, unhooked, seconds, keep_hook, then=None):
         """Takes the hook off the car, for the ladder or the harness, and steps across.
 
         The hook is in its new place at the time `unhooked`.
         """
-        with self.worker.clip(name):
+        with self._clip(name, then=then):
             if keep_hook:
                 self.worker.take_hook(self.side, LEFT)
                 self.worker.hold_close(LEFT)
@@ -111,30 +146,31 @@ class Climb:
             self.worker.step_onto_ladder(CAR)
             self.worker.by(seconds)
 
-    def hook_on(self, name, side, anchor):
-        with self.worker.clip(name, 2.9):
+    def hook_on(self, name, side, anchor, then=None):
+        with self._clip(name, 2.9, then):
             self.worker.clip_hook(side, anchor, RIGHT)
 
-    def hook_off(self, name, side, wait=0):
-        with self.worker.clip(name, wait + 2.8):
+    def hook_off(self, name, side, wait=0, then=None):
+        with self._clip(name, wait + 2.8, then):
             self.worker.by(wait)
             self.worker.stow_hook(side, RIGHT)
 
-    def slider_on(self, name):
-        with self.worker.clip(name, 2.8):
+    def slider_on(self, name, then=None):
+        with self._clip(name, 2.8, then):
             self.worker.attach_slider()
 
-    def slider_off(self, name):
-        with self.worker.clip(name, 2.8):
+    def slider_off(self, name, then=None):
+        with self._clip(name, 2.8, then):
             self.worker.detach_slider()
 
-    def climb(self, name, way, first, last):
+    def climb(self, name, way, first, last, then=None):
         """Climbs up (1) or down (-1) and takes the camera from the view `first` to `last`."""
-        with self.worker.clip(name, 5):
+        with self._clip(name, 5, then):
             self.worker.climb(way * RUNGS)
             self.worker.release(RIGHT)
         # Upwards the camera hurries through the floor ahead of the climber; downwards it waits.
-        self.carry_camera(name, first, last, THROUGH_WELL[::way], lag=0.7 if way > 0 else 1.5)
+        lag = 0.7 if way > 0 else 1.5
+        self.carry_camera(name, first, last, THROUGH_WELL[::way], lag, during=(0, 5))
 
     def carry_camera(self, name, first, last, via=(), lag=1, during=None):
         """Lets a clip take the camera from the view `first`, where a flight left it, to `last`.
@@ -177,9 +213,9 @@ class Climb:
             self.worker.walk_to(BY_TOP_ANCHOR, 190)
             self.worker.look_at(self.stage.scene["Obstacle"].centre())
 
-    def back_to_ladder(self, name, seconds, hook=None):
+    def back_to_ladder(self, name, seconds, hook=None, then=None):
         """Clips on with `hook` unless still attached, opens the swing gate and steps across."""
-        with self.worker.clip(name, seconds):
+        with self._clip(name, seconds, then):
             start = 2.2 if hook else 0
             if hook:
                 self.worker.clip_hook(hook, TOP_ANCHOR, RIGHT)
@@ -198,9 +234,9 @@ class Climb:
         turns = {time: (0, angle, 0) for time, angle in swing.items()}
         self.worker.root.clip(name).turn(self.stage.gate_hinge, turns)
 
-    def enter_car(self, name, seconds, hook_on):
+    def enter_car(self, name, seconds, hook_on, then=None):
         """Steps across with the car's hook in hand and, if `hook_on`, clips it on."""
-        with self.worker.clip(name, seconds):
+        with self._clip(name, seconds, then):
             self.worker.take_hook(self.side, RIGHT)
             self.worker.step_off_ladder(SILL)
             self.worker.hold_close(RIGHT)
