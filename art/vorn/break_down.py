@@ -14,6 +14,7 @@ from kit.rescue.climb import (
     UPWARDS,
     Climb,
     hooking,
+    looking,
     taking,
     to_slider,
     unhooking,
@@ -86,7 +87,7 @@ def _worker_clips(stage):
     climb.point_hint("130_90_detach_hook1", SLIDER)
     climb.slider_on("130_110_attach_fall_arest", then=unhooking(LEFT))
     climb.point_hint("130_110_attach_fall_arest", LOW_EYE)
-    climb.hook_off("130_120_detach_hook2", LEFT)
+    climb.hook_off("130_120_detach_hook2", LEFT, then=looking(1))
     climb.point_hint("130_120_detach_hook2", UPWARDS)
     climb.climb(
         "130_150_climb_up_ladder",
@@ -113,7 +114,7 @@ def _worker_clips(stage):
     climb.point_hint("130_185_attach_hook1_ladder", SLIDER)
     climb.slider_on("130_190_attach_fall_arest", then=unhooking(LEFT))
     climb.point_hint("130_190_attach_fall_arest", TOP_EYE)
-    climb.hook_off("130_200_detach_hook1_ladder", LEFT)
+    climb.hook_off("130_200_detach_hook1_ladder", LEFT, then=looking(-1))
     climb.point_hint("130_200_detach_hook1_ladder", DOWNWARDS)
     climb.climb(
         "130_210_climb_down_ladder",

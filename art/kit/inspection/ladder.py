@@ -95,6 +95,7 @@ def use_ladder(stage, worker, attach, detach, approach=(_WINGS,), hidden=True):
         worker.by(5.1 + 0.6 * len(way))
         worker.release()
         worker.step_onto_ladder(site.RUNG_PITCH)
+        worker.look_along_ladder(-1)  # the way the next step climbs
     _climb_hint(worker, hint, attach, -1)
     with worker.clip(detach, seconds=5.5):
         worker.step_off_ladder(_BESIDE_WELL, _FACING_RAIL)
@@ -107,6 +108,7 @@ def use_ladder(stage, worker, attach, detach, approach=(_WINGS,), hidden=True):
     with worker.clip(attach + "2", seconds=4.8):
         _attach(worker, ())
         worker.step_onto_ladder(site.RUNG_PITCH)
+        worker.look_along_ladder(1)
     # It comes back below the picture's edge, to stand open when the technician is up again.
     worker.root.clip(attach + "2").resize(hatch, {4.7: _GONE, 4.8: 1})
     _climb_hint(worker, hint, attach + "2", 1)

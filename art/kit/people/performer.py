@@ -9,6 +9,7 @@
 
 from mathutils import Vector
 
+from .. import site
 from . import body, gear, rigging
 from .actor import FIST, RELAXED
 from .climber import Climber
@@ -83,6 +84,11 @@ class Performer(Climber):
     def hand_on_slider(self, hand=RIGHT):
         """Closes `hand` on the slider where it is, on the rail or the chest. Lasts 0.7 s."""
         self._fetch(hand, _grip_of(self.pose["slider"]))
+
+    def look_along_ladder(self, way):
+        """Looks up (1) or down (-1) the ladder, as before a climb."""
+        chest = self.frames()["chest"].translation
+        self.look_at((site.LADDER_X, chest.y + way * 2, site.RAIL_Z + 0.3))
 
     def attach_slider(self, hand=RIGHT):
         """Sets the slider on the ladder's rail, from the ladder or from within 0.5 m of it."""

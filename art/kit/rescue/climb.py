@@ -59,6 +59,12 @@ def hooking(side, anchor):
     return lambda worker: worker.hold_hook_ready(side, anchor)
 
 
+def looking(way):
+    """For `then`: the next step climbs up (1) or down (-1), and the climber looks that way."""
+
+    return lambda worker: worker.look_along_ladder(way)
+
+
 def to_slider(worker):
     """For `then`: the next step puts the slider on the rail or takes it off."""
     worker.hand_on_slider()

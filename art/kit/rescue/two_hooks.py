@@ -14,6 +14,7 @@ from .climb import (
     TOP_EYE,
     UPWARDS,
     hooking,
+    looking,
     to_slider,
     unhooking,
 )
@@ -54,7 +55,7 @@ def way_up(climb, crossing, gate_open, close_up=False, gate_swings=None):
     climb.point_hint("30_110_detach_hook2", SLIDER)
     climb.slider_on("30_130_attach_fall_arest", then=unhooking(LEFT))
     climb.point_hint("30_130_attach_fall_arest", HIGH_EYE)
-    climb.hook_off("30_140_detach_hook1", LEFT)
+    climb.hook_off("30_140_detach_hook1", LEFT, then=looking(1))
     climb.point_hint("30_140_detach_hook1", UPWARDS)
     climb.climb(
         "30_150_climb_up_ladder",
@@ -83,7 +84,7 @@ def way_down(climb, returning, hook_on):
     climb.point_hint(name, SLIDER)
     climb.slider_on("30_190_attach_fall_arest", then=unhooking(RIGHT))
     climb.point_hint("30_190_attach_fall_arest", TOP_EYE)
-    climb.hook_off("30_200_detach_hook1_ladder", RIGHT)
+    climb.hook_off("30_200_detach_hook1_ladder", RIGHT, then=looking(-1))
     climb.point_hint("30_200_detach_hook1_ladder", DOWNWARDS)
     climb.climb(
         "30_210_climb_down_ladder",
