@@ -212,7 +212,8 @@ class Installation:
             node.add(post, switch)
             self._parts["main_switch", level] = Part(switch, [switch.gathered(switch)], 0.05)
             # The knob that is turned, which the hint follows; the lamp stays plain to read.
-            self._hints["main_switch", level] = switch["MainSwitchKnob"], []
+            knob = switch["MainSwitchKnob"]
+            self._hints["main_switch", level] = knob, [knob, landing_controls.knob_halo()]
         else:
             node.add(gallery.well_fence())
             child("swing_gate", "SwingGate", gallery.swing_gate(), site.SWING_GATE_HINGE)

@@ -3,7 +3,7 @@
 from kit import site
 from kit.signs import warning_sign
 from toolkit import M, Mesh, Node, arrow, box, capsule, circle, cylinder, polygon, rect, rod, sphere
-from toolkit import torus, tube
+from toolkit import sector, torus, tube
 
 STICK_LENGTH = 0.45  # from the grip to the tip
 
@@ -38,6 +38,12 @@ def main_switch():
         (0.045, -height, -0.17),
     ]
     return switch, Mesh(post, foot, tube(lead, 0.011, M.rubber, bend=0.08)).at(site.MAIN_SWITCH)
+
+
+def knob_halo():
+    """A ring round the main switch's knob, in its space, for the hint to light: the knob alone
+    is red under the glow, which reads as a dull knob from across the gallery."""
+    return sector(0.052, 0.064, 0.006, M.steel, sides=24).along("z").at(0, 0, 0.003)
 
 
 def stick():
