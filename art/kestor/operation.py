@@ -116,6 +116,7 @@ def build():
         ride.follow(RIGHT, handle, 0.5, 2)
         worker.release()
         worker.walk_to(IN_DOORWAY, facing=10)
+        ride.take_fence()  # the next step climbs it
     with worker.clip("20_110_climb_fence_intermediate"):
         ride.climb_out()
         worker.by(6.5)

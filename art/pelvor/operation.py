@@ -62,6 +62,7 @@ def _open_door_in_sections(ride):
         worker.by(2.8)
         worker.by(4)
         worker.walk_to(IN_DOORWAY, facing=10)
+        ride.take_fence()  # the next step climbs it
 
 
 def _visit_intermediate_gallery(ride):
@@ -75,6 +76,7 @@ def _visit_intermediate_gallery(ride):
         worker.stow_hook(RIGHT)
     with worker.clip("20_130_attach_anchor point_lift_intermediate"):
         worker.clip_hook(RIGHT, ride.anchor)
+        ride.take_fence(inwards=True)
     with worker.clip("20_140_climb_fence_intermediate", seconds=5.4):
         ride.climb_in()
     lift.move("close_doors2", "door", {0.2: 1, 1.6: 0})

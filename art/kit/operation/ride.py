@@ -146,6 +146,10 @@ class Ride:
         self.worker.by(take_off + 0.9)
         self.worker.show(False)
 
+    def take_fence(self, inwards=False):
+        """Ends the clip in hand with both hands on the fence's top rail, ready to climb it."""
+        self.worker.take_fence(FENCE, IN_DOORWAY if inwards else BEHIND_FENCE)
+
     def climb_out(self):
         self.worker.climb_over(FENCE, BEHIND_FENCE)
 

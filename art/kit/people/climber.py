@@ -68,6 +68,16 @@ class Climber(Actor):
         self.rung = last
         self.look_at()
 
+    def take_fence(self, fence, landing):
+        """Steps up to the fence on the point `fence` and takes its top rail in both hands, to
+        climb over it towards `landing`: how climb_over starts."""
+        fence, facing = Vector(fence), self._facing(bearing(fence, landing), fence)
+        along = heading(facing).col[0]
+        top = fence + UP * site.FENCE_HEIGHT
+        self.walk_to(fence - heading(facing).col[2] * 0.36, facing + 30)
+        grips = hand(LEFT, top + along * 0.34, FIST, roll=70)
+        self.act(0.6, {**grips, **hand(RIGHT, top + along * 0.2, FIST, roll=70), "gaze": top})
+
     def climb_over(self, fence, landing):
         """Climbs the fence that stands on the point `fence` and gets down on `landing`.
 
@@ -78,9 +88,7 @@ class Climber(Actor):
         over, along = heading(facing).col[2], heading(facing).col[0]
         rail = fence + UP * (site.FENCE_RAILS[0] + 0.02) - along * 0.05
         top = fence + UP * site.FENCE_HEIGHT
-        self.walk_to(fence - over * 0.36, facing + 30)
-        grips = hand(LEFT, top + along * 0.34, FIST, roll=70)
-        self.act(0.6, {**grips, **hand(RIGHT, top + along * 0.2, FIST, roll=70), "gaze": top})
+        self.take_fence(fence, landing)
         stooped = {"bow": Vector((52, 0, 0)), "hips": Vector((0, 0.9, -0.1)), "splay": 0.3}
         self.step(LEFT, rail - over * 0.1, facing + 70, 0.6, 0.12, stooped)
         astride = top - along * 0.48 + UP * 0.06
