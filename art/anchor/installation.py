@@ -14,7 +14,7 @@ from kit.people import LEFT, RIGHT
 from kit.tour import Tour
 from toolkit import M, Vector, cylinder
 
-VIEW = near((0.72, 0.22, 0.84), (0, 0.095, 0), (-10, -52))
+VIEW = near((0.56, 0.13, 0.69), (0, 0.04, 0), (-10, -72))
 ZOOM_DISTANCE = 0.2
 PROUD = 0.014  # How far a plug stands out before its blow.
 # When the blows land, in their clips. The zoom arrives after 2.6 s and leaves a second later.
