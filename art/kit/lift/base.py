@@ -38,9 +38,13 @@ class Lift:
         """Gives a part a touch box, in its own space, in place of its padded bounds."""
         self._colliders[name] = {"size": size, "at": at}
 
-    def silhouette(self, name, mesh):
-        """Gives a part the shape of its hint shell, in its own space, in place of its meshes."""
-        self._silhouettes[name] = [mesh]
+    def silhouette(self, name, mesh, node=None):
+        """Gives a part the shape of its hint shell, in its own space, in place of its meshes.
+
+        Given a `node` of the part that a motion moves, the shell is in that node's space and rides
+        on it, so that it hugs the piece wherever the motion has left it.
+        """
+        self._silhouettes[name] = mesh, node
 
     def motion(self, name, node, slide=(0, 0, 0), turn=(0, 0, 0)):
         """Adds to a motion: the node slides and turns (degrees), both along its own axes."""
@@ -94,7 +98,9 @@ class Lift:
         return self[part].click(f"click_{name}", pad=0.025, **self._colliders.get(part, {}))
 
     def hover_as(self, part, name):
-        return self[part].hover(f"hover_{name}", *self._silhouettes.get(part, ()), grow=0.004)
+        mesh, node = self._silhouettes.get(part, (None, None))
+        shape = () if mesh is None else (mesh,)
+        return (node or self[part]).hover(f"hover_{name}", *shape, grow=0.004)
 
     def click(self, *parts):
         for part in parts:
