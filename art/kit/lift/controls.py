@@ -10,6 +10,8 @@ from toolkit import quad, rect, rotation, sector, torus, tube
 
 UP = arrow(0.028, M.black)
 DOWN = arrow(0.028, M.white).rot(z=180)
+# The band of a released emergency stop: brighter than the green of a handle, as a state is.
+STATUS_GREEN = M.green.but(colour=0x38E05A)
 # Doors open: two wings that part from a centre line.
 DOOR = polygon([(0.005, -0.014), (0.02, 0), (0.005, 0.014)], M.white).mirrored("x") + polygon(
     rect(0.0035, 0.03), M.white
@@ -76,30 +78,41 @@ def down_button(lift, name="down_button", **place):
 
 
 def emergency_stop(lift, name="emergency_stop", housing=True, **place):
-    """A red mushroom in a yellow collar, with a motion of its name that pushes it in.
+    """A red mushroom in a raised yellow collar, with a motion of its name that pushes it in.
 
-    Out, the mushroom stands well clear of the collar on a wide white ring; pushed in, it sits down
-    on the collar and the ring is gone inside. Arrows on its top show that a turn releases it.
+    Out, the mushroom stands well clear of the collar on a wide green band, which reads as ready
+    even from straight in front. Pushed in, it sits deep in the collar's dark well and the band is
+    gone into the well's floor. Arrows on its top show that a turn releases it.
     """
     depth = 0.04 if housing else 0.002
     base = disc(0.047, depth, M.yellow, 20)
     if housing:
         base = plate(0.105, 0.105, depth, M.yellow, 0.008)
         base += corners(screw(0.004), 0.082, 0.082).at(0, 0, depth)
-    collar = [(0.047, 0), (0.047, 0.013), (0.025, 0.013), (0.025, 0.004)]
+    well, lip = 0.037, 0.028  # the radius of the collar's opening and the height of its top
+    collar = [(0.047, 0), (0.047, 0.012), (0.043, lip), (well, lip), (well, 0.004)]
     base += lathe(collar, M.yellow, 20).along("z").at(0, 0, depth)
-    stop = lift.part(name, base + disc(0.019, depth + 0.008, M.black, 12), **place)
-    rise = 0.026  # how far the mushroom stands out above where it sits when pushed in
-    profile = [(0, 0.013), (0.024, 0.013), (0.0255, 0.018), (0.024, 0.025), (0.02, 0.029)]
-    head = lathe(profile + [(0, 0.029)], M.red, 18).along("z").at(0, 0, rise)
-    # Only a mushroom that is out shows the white ring round its stem, seen from in front as well.
-    stem = disc(0.039, 0.012, M.white, 20).at(0, 0, rise) + disc(0.0105, rise + 0.013, M.steel, 12)
-    twist = turn_arrow(0.0135, 0.0035, 30, 150, M.white).around(2, "z").at(0, 0, rise + 0.0293)
-    mushroom = stop.node(f"lift_{name}_head", head + stem + twist, at=(0, 0, depth))
+    # The well is lined in black, so that a mushroom pushed in sits in a ring of shadow.
+    floor = 0.0085
+    lining = [(well - 0.0005, lip - 0.001), (well - 0.0005, floor)]
+    base += lathe(lining, M.black, 20).along("z").at(0, 0, depth)
+    stop = lift.part(name, base + disc(well, depth + floor, M.black, 20), **place)
+    # The mushroom and its band as they sit when pushed in; the motion's rest has them `rise` out.
+    rise, band = 0.03, 0.008
+    profile = [(0, 0), (0.024, 0), (0.0255, 0.005), (0.024, 0.012), (0.02, 0.016), (0, 0.016)]
+    head = lathe(profile, M.red, 18).along("z").at(0, 0, floor + 0.0005 + rise)
+    # The band fills the well round the stem, so that it shows round the head from in front as
+    # well; pushed in, it is down in the well's floor.
+    green = disc(well - 0.001, band, STATUS_GREEN, 20).at(0, 0, floor - 0.0005 - band + rise)
+    stem = disc(0.0105, rise + floor, M.steel, 12)
+    twist = turn_arrow(0.0135, 0.0035, 30, 150, M.white).around(2, "z")
+    twist = twist.at(0, 0, floor + 0.0005 + rise + 0.0163)
+    mushroom = stop.node(f"lift_{name}_head", head + green + stem + twist, at=(0, 0, depth))
     lift.motion(name, mushroom, slide=(0, 0, -rise))
-    # The hint keeps to the mushroom, so that the ring under it still tells whether it is out.
-    lift.silhouette(name, (head + twist).at(0, 0, depth))
-    lift.mark(name, (0, 0, depth + rise + 0.029), stop)
+    # The hint rides on the mushroom and keeps to it, so that the band and the well still tell
+    # whether it is out.
+    lift.silhouette(name, head + twist, mushroom)
+    lift.mark(name, (0, 0, depth + floor + rise + 0.017), stop)
     side = 0.13 if housing else 0.1
     lift.collider(name, (side, side, depth + 0.065), (0, 0, depth / 2 + 0.033))
     return stop
