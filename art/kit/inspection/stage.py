@@ -14,7 +14,9 @@ OUT_OF_SIGHT = Vector((10, 0, 0))  # where the scenario puts a figure that is no
 GALLERY_VIEW = View((0.5, 1.5, 1.85), (0.55, 0.72, -0.45), at=(50, -50))
 _LADDER_VIEWS = {
     "CameraSliderTop": View((-0.7, 1.6, 1.55), (-1.25, 0.9, -0.3), at=(-20, -35)),
-    "CameraSliderBasement": View((0.05, FLOOR + 1.6, 0.65), (-1.2, FLOOR + 1.45, -0.4), at=(0, -80)),
+    "CameraSliderBasement": View(
+        (0.05, FLOOR + 1.6, 0.65), (-1.2, FLOOR + 1.45, -0.4), at=(0, -80)
+    ),
     "CameraMainBasement": View(
         (-0.25, FLOOR + 1.1, 0.75), (-0.15, FLOOR + 0.75, -0.9), at=(0, -40)
     ),
