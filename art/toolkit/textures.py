@@ -1,6 +1,7 @@
 """Small generated textures. None holds a word, so each serves every language."""
 
 from functools import cache
+from math import pi, sin
 
 from PIL import Image, ImageDraw
 
@@ -41,3 +42,20 @@ def mesh_panel(pen):
 def hazard_stripes(pen):
     for x in (-1000, 0):
         pen.polygon([(x, 0), (x + 500, 0), (x + 1500, 1000), (x + 1000, 1000)], "#26282c")
+
+
+@drawn(128, (255, 255, 255))
+def wood_grain(pen):
+    """Grain that runs along v, wavering a little, and repeats both ways."""
+    for x, width, sway, shade in (
+        (90, 26, 18, "#b98a5e"),
+        (240, 12, 10, "#c9a07a"),
+        (330, 40, 24, "#a87548"),
+        (520, 16, 14, "#c29468"),
+        (640, 30, 30, "#b07d50"),
+        (820, 14, 12, "#c9a07a"),
+        (900, 22, 20, "#b98a5e"),
+    ):
+        left = [(x + sway * sin(2 * pi * y / 1000), y) for y in range(0, 1001, 50)]
+        right = [(px + width + sway * 0.4 * sin(4 * pi * y / 1000), y) for (px, y) in left]
+        pen.polygon(left + right[::-1], shade)

@@ -1,12 +1,16 @@
 """The set of the emergency modules: a car stuck under the top gallery, and the views of it."""
 
+from dataclasses import replace
+
+import numpy as np
+
 from kit import gallery, ladder, site, tower
 from kit.installation import Installation
 from kit.people import Performer
-from toolkit import Material, Mesh, Scene, Vector, View, beam
+from toolkit import M, Material, Matrix, Mesh, Scene, Vector, View, box, looking, rod, tube
+from toolkit import textures
 
 CAR, TOP = site.CAR_STUCK, site.TOP
-TIMBER = Material(0x9A6232)
 
 FIELD_OF_VIEW = 62  # wider than elsewhere, for the views inside the narrow car
 UNDER_HELP = (0, -45)
@@ -38,21 +42,86 @@ def lever_view(lift, eye=(0.38, 1.55, 0.3)):
     return in_car(eye, lift.point("manual_decent").lerp(device, 0.4))
 
 
+# Scaffold boards: pale timber with its grain along the board, and a steel band round each end.
+TIMBER = Material(0xE2B27A, texture=textures.wood_grain, tile=0.3)
+END_GRAIN = 0.72  # the sawn ends are darker than the faces
+# Each board: its foot on the car's roof as (x, z), the x at which it crosses the door's top rail,
+# how far it reaches past the rail, its width, and how far its foot and its top are sawn askew.
+BOARDS = (
+    ((-0.4, -1.1), 0.0, 0.34, 0.2, (-0.03, 0.06)),
+    ((0.0, -0.65), -0.4, 0.1, 0.17, (0.05, -0.04)),
+)
+BOARD = 0.036  # thickness
+
+
+def _board(length, width, skew):
+    """A board along z in its own space: the grain runs along it on faces and edges alike, and
+    each end is cut a little askew, as a board sawn on site is."""
+    mesh = box((width, BOARD, length), TIMBER, 0.004)
+    parts = []
+    for part in mesh.parts:
+        points, axis = part.points.copy(), np.abs(part.normals).argmax(axis=1)
+        ends = np.sign(points[:, 2])
+        points[:, 2] += np.where(ends > 0, skew[0], skew[1]) * points[:, 0] / width
+        across = np.array([(1, 2), (0, 2), (0, 1)])[axis]
+        uvs = np.take_along_axis(points, across, axis=1) / TIMBER.tile
+        tints = np.where(axis[:, None] == 2, END_GRAIN, 1.0) * np.ones((1, 3))
+        parts.append(replace(part, points=points, uvs=uvs, tints=tints))
+    band = box((width + 0.004, BOARD + 0.004, 0.03), M.galvanised, 0.001)
+    bands = Mesh(band.at(0, 0, end * (length / 2 - 0.07)) for end in (-1, 1))
+    return Mesh(parts) + bands
+
+
+def _rim(length, width):
+    """The board's outline: its four long edges and both ends, for a hint that leaves the wood
+    to be seen."""
+    x, y, z = width / 2, BOARD / 2, length / 2 - 0.01
+    corners = [(x, y), (-x, y), (-x, -y), (x, -y)]
+    rims = [rod((a, b, -z), (a, b, z), 0.008, M.hover, 6) for a, b in corners]
+    for end in (-z, z):
+        rims.append(tube([(a, b, end) for a, b in corners], 0.008, M.hover, 6, closed=True))
+    return Mesh(rims)
+
+
+def _lean(foot, rail, width):
+    """Where the board through `foot` touches the rail at x=rail: the point on its axis over the
+    rail, moved into the shaft until the board's face stands clear of the tube all across."""
+    top = Vector((rail, site.FENCE_HEIGHT, site.LIFT_OPENING.z1))
+    xs = np.linspace(-site.GATE_WIDTH / 2, site.GATE_WIDTH / 2, 201)
+
+    def clearance(back):
+        point = top - Vector((0, 0, back))
+        turn = looking(point - foot).to_matrix()
+        axis = np.column_stack([xs, np.full_like(xs, top.y), np.full_like(xs, top.z)])
+        local = (axis - np.array(point)) @ np.array(turn)
+        outside = np.maximum(np.abs(local[:, :2]) - (width / 2 + 0.002, BOARD / 2 + 0.002), 0)
+        return np.linalg.norm(outside, axis=1).min()
+
+    low, high = 0.0, 0.3
+    for _ in range(30):
+        middle = (low + high) / 2
+        low, high = (middle, high) if clearance(middle) < gallery.TUBE + 0.004 else (low, middle)
+    return top - Vector((0, 0, high))
+
+
 def planks(tip):
-    """Boards that have fallen into the shaft: each rests on the car's top stop at the height
-    `tip` and leans on the top rail of the closed gallery door, from inside, clear of its bars."""
-    boards, door = [], site.LIFT_OPENING.z1
-    # From the rail's axis to a board's: the rail's radius, half a board and a little air.
-    reach = gallery.TUBE + 0.035 / 2 + 0.004
-    for x, spare in ((0, 0.15), (0.143, 0), (0.286, 0.08)):
-        low = Vector((x - 0.36, tip - TOP + 0.02, site.CAR_Z))
-        rail = Vector((x - 0.36, site.FENCE_HEIGHT, door))
-        lean = rail - Vector((0, 0, reach))
-        for _ in range(3):  # the board's distance from the rail shrinks as it stands up
-            slope = (lean - low).normalized()
-            lean = rail - Vector((0, 0, reach / slope.y))
-        boards.append(beam(low, lean + slope * (0.12 + spare), 0.115, 0.035, TIMBER))
-    return Mesh(boards).at(0, TOP, 0)
+    """Boards that have fallen into the shaft: each rests on the car's roof at the height `tip`
+    and leans on the top rail of the closed gallery door, from inside, clear of its bars. A long
+    one and a short one lie askew and cross.
+
+    Returns the boards and their outline, both in the space of the top gallery's floor."""
+    boards, rims = Mesh(), Mesh()
+    for (x, z), rail, reach, width, skew in BOARDS:
+        # Clear of the roof, however askew the sawn end.
+        foot = Vector((x, tip - TOP + BOARD / 2 + abs(skew[0]) / 2 + 0.004, z))
+        lean = _lean(foot, rail, width)
+        along = (lean - foot).normalized()
+        low, high = foot, lean + along * reach
+        place = Matrix.LocRotScale((low + high) / 2, looking(high - low), None)
+        length = (high - low).length
+        boards += _board(length, width, skew).transformed(place)
+        rims += _rim(length, width).transformed(place)
+    return boards.at(0, TOP, 0), rims.at(0, TOP, 0)
 
 
 class Stage:
@@ -82,8 +151,9 @@ class Stage:
         lift.collider("anchor point_lift", (0.3, 0.3, 0.2), (0, 0, 0))
         lift.touchable("manual_decent", "emergency_stop", "anchor point_lift", "up_button")
         roof = CAR + drop + site.CAR_ABOVE
-        obstacle = self.scene.node("Obstacle", planks(roof), plain=True)
-        obstacle.touchable("obstacle", planks(roof), pad=0.1)
+        boards, rims = planks(roof)
+        obstacle = self.scene.node("Obstacle", boards, plain=True)
+        obstacle.touchable("obstacle", rims, pad=0.1)
 
     def cameras(self, **views):
         """Adds the markers Camera<name>. All ride with the car."""
