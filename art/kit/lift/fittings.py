@@ -35,13 +35,31 @@ def screw(radius=0.005):
 
 
 def bolt(radius=0.014, turned=0):
-    """A nut on its washer, with a marking line that breaks if the nut is `turned` (degrees)."""
-    top, line = radius * 0.9, radius * 0.24
-    nut = extrude(circle(radius, sides=6), top, M.galvanised).at(0, 0, top / 2)
-    nut += disc(radius * 0.5, top * 1.5, M.dark_steel, 6)
-    nut += block((-line / 2, -radius * 0.92, 0), (line / 2, -radius * 0.4, top * 1.06), M.red, 0)
-    seat = block((-line / 2, -radius * 2, 0), (line / 2, -radius * 0.92, radius * 0.2), M.red, 0)
-    return disc(radius * 1.4, radius * 0.14, M.steel, 8) + seat + nut.rot(z=turned)
+    """A nut on its washer, on a bolt whose threaded end stands out beyond it, with a marking line
+    across bolt end, nut, washer and the face beneath that breaks if the nut is `turned` (degrees).
+    The nut's flats are `radius` * 0.87 from its axis; its top is at radius * 1.1."""
+    washer, top, line = radius * 0.2, radius * 1.1, radius * 0.3
+    nut = extrude(circle(radius, sides=6), top - washer, M.galvanised).at(0, 0, (top + washer) / 2)
+    nut += block(
+        (-line / 2, -radius * 0.86, top - 0.001), (line / 2, -radius * 0.5, top + 0.0008), M.red, 0
+    )
+    nut += block((-line / 2, -radius * 0.875, washer), (line / 2, -radius * 0.85, top), M.red, 0)
+    # The bolt's end: a thread of ridges, chamfered at the tip, with the line across it.
+    stud, pitch = radius * 0.5, radius * 0.16
+    thread = [(0, top - radius * 0.1)]
+    for n in range(5):
+        thread += [(stud, top + n * pitch), (stud * 0.82, top + (n + 0.5) * pitch)]
+    end = top + 5 * pitch
+    thread += [(stud * 0.8, end), (0, end)]
+    bolt_end = lathe(thread, M.steel, 10).along("z")
+    bolt_end += block(
+        (-line / 2, -stud * 0.9, end - 0.001), (line / 2, stud * 0.9, end + 0.0008), M.red, 0
+    )
+    seat = block((-line / 2, -radius * 3, 0), (line / 2, -radius * 1.45, washer * 0.5), M.red, 0)
+    seat += block(
+        (-line / 2, -radius * 1.5, washer), (line / 2, -radius * 0.87, washer + 0.0008), M.red, 0
+    )
+    return disc(radius * 1.5, washer, M.steel, 12) + seat + bolt_end + nut.rot(z=turned)
 
 
 def bushing(material=M.rubber):

@@ -1,7 +1,7 @@
 """What the cars of all lifts have in common: their plan, sheet metal, joints and wire guides."""
 
 from kit.lift.fittings import anchor_point, bolt, bushing, plate, screw, window, wire_guide
-from toolkit import M, Mesh, beam, block, extrude, rect, slab, tube
+from toolkit import M, Mesh, beam, block, extrude, rect, sector, slab, tube
 
 DOOR_LEFT, DOOR_RIGHT, DOOR_TOP = -0.455, 0.19, 2.03
 # Wires as (x, z) in the car.
@@ -44,22 +44,35 @@ def floor_and_roof(height, frame, sheet=M.aluminium):
     return floor + roof
 
 
-def gusset(corner=0.0, turned=(0, 0, 0)):
-    """A plate with three nuts in a row, which are `turned` so many degrees off their marks."""
+def _gusset_bolts(corner, make):
     width = 0.24 - corner
     step = (width - 0.07) / 2
-    left = 0.035 - width / 2
-    nuts = (bolt(turned=angle).at(left + n * step, 0.008, 0.008) for n, angle in enumerate(turned))
-    return plate(width, 0.11, 0.008, M.galvanised) + Mesh(nuts)
+    return Mesh(make(n).at(0.035 - width / 2 + n * step, 0.008, 0.008) for n in range(3))
+
+
+def gusset(corner=0.0, turned=(0, 0, 0)):
+    """A plate with three bolts in a row, whose nuts are `turned` so many degrees off their marks."""
+    nuts = _gusset_bolts(corner, lambda n: bolt(turned=turned[n]))
+    return plate(0.24 - corner, 0.11, 0.008, M.galvanised) + nuts
+
+
+def gusset_hint(corner=0.0):
+    """The shape of a gusset's hint: a ring round each bolt's washer. Bolt ends, nuts and marking
+    lines stay plain inside the rings, and so does the plate, so the glow reads as three bolts."""
+    halo = sector(0.0225, 0.0275, 0.004, M.steel, sides=20).along("z").at(0, 0, 0.004)
+    return _gusset_bolts(corner, lambda n: halo)
 
 
 def bolted_joints(lift, roof, corner=0.0):
     """Gusset plates, whose nuts carry marking lines. They keep `corner` from the car's edges."""
-    joint = gusset(corner)
+    joint, hint = gusset(corner), gusset_hint(corner)
     x, z = 0.37 - corner / 2, 0.27 - corner / 2
     lift.part("bolts_bottom", joint, (x, 0.075, 0.4))
     lift.part("bolts_side", joint, (0.5, 0.075, z), (0, 90, 0))
     lift.part("bolts_top", joint.at(x, 0, 0).mirrored("x"), (0, roof - 0.055, 0.4))
+    lift.silhouette("bolts_bottom", hint)
+    lift.silhouette("bolts_side", hint)
+    lift.silhouette("bolts_top", hint.at(x, 0, 0).mirrored("x"))
     lift.collider("bolts_bottom", (0.28, 0.2, 0.04), (-0.01, 0.02, 0.02))
     lift.collider("bolts_side", (0.26, 0.17, 0.04), (0.01, 0, 0.02))
     others = joint.rot(y=90).at(0.5, 0.075, -z)
