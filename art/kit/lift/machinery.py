@@ -2,8 +2,12 @@
 
 from kit.lift.controls import enclosure, gland, padlock, turn_arrow, voltage_sign
 from kit.lift.fittings import GLAZING, bolt, corners, disc, plate, screw
-from toolkit import M, Mesh, Vector, arrow, block, box, capsule, circle, cylinder, extrude, helix
-from toolkit import polygon, quad, rect, rod, sector, sphere, torus, tube
+from toolkit import M, Mesh, Vector, arrow, beam, block, box, capsule, circle, cylinder, extrude
+from toolkit import helix, polygon, quad, rect, rod, sector, sphere, torus, tube
+
+
+# From the lever's pin to the centre of its ball.
+_LEVER = 0.22
 
 
 def _wire_inlet(y):
@@ -14,7 +18,8 @@ def traction_hoist(lift, colour=M.blue, **place):
     """Adds "traction_hoist" and its lever "manual_decent", whose motion pushes it up.
 
     The drive wire runs up through the origin. The hoist reaches 0.28 to the left, 0.15 up and
-    down, 0.16 back to its mount and 0.38 forwards; the lever's grip is at (-0.13, -0.25, 0.22).
+    down, 0.16 back to its mount and 0.38 forwards; the lever's pin is at (-0.13, -0.13, 0.085)
+    and its ball _LEVER from it, forwards and down.
     """
     sheave = disc(0.145, 0.1, M.galvanised, 28, 0.012).at(0, 0, -0.05)
     sheave += screw(0.009).at(0.125, 0, 0.05).around(10, "z")
@@ -32,22 +37,26 @@ def traction_hoist(lift, colour=M.blue, **place):
         _wire_inlet(0.135).mirrored("y"),
         block((-0.2, -0.11, -0.16), (0.05, 0.11, -0.05), M.dark_steel),
         bolt(0.011).at(0, 0.1, 0.0425).mirrored("y"),
-        block((-0.155, -0.15, 0.06), (-0.105, -0.08, 0.11), M.dark_steel),
     )
     hoist = lift.part("traction_hoist", mesh, **place)
-    # The brake-release lever: a hub on a pin under the motor, a rod from it back to the brake,
-    # and an arm whose grip runs on in line with it, to be lifted.
+    # The brake-release lever: a straight bar on a pin in a fork under the motor, with a ball at
+    # its end, to be pushed up. A rod runs from the fork to the brake.
+    fork = block((-0.155, -0.095, 0.062), (-0.105, -0.078, 0.108), M.dark_steel)
+    cheek = extrude(rect(0.046, 0.06, radius=0.012), 0.007, M.dark_steel).rot(y=90)
+    fork += Mesh(cheek.at(x, -0.117, 0.085) for x in (-0.1505, -0.1095))
     hoist.add(
-        block((-0.142, -0.112, 0.1), (-0.118, -0.092, 0.27), M.dark_steel),
-        disc(0.02, 0.012, M.dark_steel, 12).rot(x=-90).at(-0.13, -0.092, 0.255),
+        fork,
+        block((-0.142, -0.095, 0.108), (-0.118, -0.077, 0.27), M.dark_steel),
+        disc(0.02, 0.012, M.dark_steel, 12).rot(x=-90).at(-0.13, -0.077, 0.255),
     )
-    reach = Vector((0, -0.07, 0.115)).normalized()
-    arm = tube([(0, 0, 0), (0, -0.05, 0.02), (0, -0.12, 0.135)], 0.009, M.aluminium, bend=0.03)
-    arm += cylinder(0.022, 0.05, M.dark_steel, 14, 0.004).along("x")
-    arm += cylinder(0.009, 0.076, M.steel, 8).along("x") + bolt(0.009).rot(y=-90).at(-0.038, 0, 0)
-    end = Vector((0, -0.12, 0.135))
-    grip = capsule(0.016, 0.07, M.orange, 14).along(reach).at(end - reach * 0.045)
-    arm += grip + sphere(0.021, M.orange).at(end)
+    reach = Vector((0, -0.12, 0.135)).normalized()
+    end = reach * _LEVER
+    arm = beam(-reach * 0.012, end - reach * 0.02, 0.012, 0.026, M.orange)
+    arm += cylinder(0.014, 0.03, M.orange, 14).along("x")
+    pin = cylinder(0.007, 0.056, M.steel, 8).along("x")
+    pin += cylinder(0.011, 0.005, M.steel, 12).along("x").at(-0.0265, 0, 0)
+    pin += bolt(0.009).rot(z=180).rot(y=90).at(0.024, 0, 0)
+    arm += pin + sphere(0.024, M.black, 16).at(end)
     lever = lift.part("manual_decent", arm, (-0.13, -0.13, 0.085), parent=hoist)
     # A sign on either side of the lever's sweep: lift the lever to let the car down.
     sign = box((0.045, 0.085, 0.004), M.yellow, 0.003) + arrow(0.06, M.black, 0.036).at(0, 0, 0.003)
@@ -59,8 +68,8 @@ def traction_hoist(lift, colour=M.blue, **place):
         block((-0.26, -0.17, -0.15), (-0.2, -0.11, -0.12), M.dark_steel),
     )
     lift.motion("manual_decent", lever, turn=(-28, 0, 0))
-    lift.mark("manual_decent", (0, -0.12, 0.135), lever)
-    lift.collider("manual_decent", (0.2, 0.18, 0.2), (0, -0.08, 0.09))
+    lift.mark("manual_decent", end, lever)
+    lift.collider("manual_decent", (0.2, 0.22, 0.24), (0, -0.09, 0.1))
     return hoist
 
 
