@@ -9,7 +9,7 @@ from toolkit import View
 from toolkit.pictures import picture
 
 CONTROLS_EYE = (-0.1, 1.52, -0.14)
-CONTROLS = in_car(CONTROLS_EYE, (0.36, 1.43, 0.25), (0, -40))
+CONTROLS = in_car(CONTROLS_EYE, (0.36, 1.43, 0.25), (0, -55))
 
 
 def _lift_clips(stage, us):

@@ -68,10 +68,8 @@ def _open_door_in_sections(ride):
 def _visit_intermediate_gallery(ride):
     lift, worker = ride.lift, ride.worker
     ride.touchable_fence()
-    with worker.clip("20_110_climb_fence_intermediate"):
+    with worker.clip("20_110_climb_fence_intermediate", seconds=6.5):
         ride.climb_out()
-        worker.by(6.5)
-        worker.hand_on_hook(RIGHT)  # the next step unhooks it
     with worker.clip("20_120_detach_lift_intermediate"):
         worker.stow_hook(RIGHT)
     with worker.clip("20_130_attach_anchor point_lift_intermediate"):
@@ -100,7 +98,6 @@ def _unlock_top_gallery(ride):
     ride.cuts.out_of_car(opening, 0.9, DOOR_VIEW, plan.DOORWAY_VIEW)
     with worker.clip("detach_top_idle"):
         worker.look_at(ride.anchor)
-        worker.hand_on_hook(RIGHT)
     with worker.clip("detach_top_anchor"):
         worker.stow_hook(RIGHT)
         worker.by(2.3)

@@ -69,21 +69,12 @@ class Performer(Climber):
         self.move(0.3, {("hook", side): hook})
         self.release(hand)
 
-    def hand_on_hook(self, side, hand=RIGHT):
-        """Closes `hand` on the hook of `side` where it hangs, ready to take it off. Lasts 0.7 s."""
-        hook = self.pose["hook", side]
-        self._fetch(hand, lambda frames: hook(frames) @ (-UP * HOOK_GRIP))
-
     def hold_hook_ready(self, side, anchor, hand=RIGHT):
         """Takes the hook of `side` and holds it out short of the point `anchor`, ready to clip it
         on. Lasts 1.6 s."""
         self.take_hook(side, hand)
         short = (self.frames()["chest"] @ CHEST_RING - Vector(anchor)).normalized() * 0.1
         self.reach(hand, Vector(anchor) + short, FIST, 0.6, tip=HOOK_GRIP)
-
-    def hand_on_slider(self, hand=RIGHT):
-        """Closes `hand` on the slider where it is, on the rail or the chest. Lasts 0.7 s."""
-        self._fetch(hand, _grip_of(self.pose["slider"]))
 
     def look_along_ladder(self, way):
         """Looks up (1) or down (-1) the ladder, as before a climb."""

@@ -44,11 +44,6 @@ PUSHED, GATE_SPEED = 25, 85 / 2
 THROUGH_WELL = [(-0.8, TOP - 0.2, 0.26), (-0.83, TOP + 0.55, 0.25), (-0.72, TOP + 1.35, 0.25)]
 
 
-def unhooking(side, hand=RIGHT):
-    """For `then`: the next step takes the hook of `side` off, with `hand`."""
-    return lambda worker: worker.hand_on_hook(side, hand)
-
-
 def taking(side):
     """For `then`: the next step clips the hook of `side` on out of reach, in the car."""
     return lambda worker: worker.take_hook(side, RIGHT)
@@ -63,11 +58,6 @@ def looking(way):
     """For `then`: the next step climbs up (1) or down (-1), and the climber looks that way."""
 
     return lambda worker: worker.look_along_ladder(way)
-
-
-def to_slider(worker):
-    """For `then`: the next step puts the slider on the rail or takes it off."""
-    worker.hand_on_slider()
 
 
 class Climb:
@@ -108,9 +98,8 @@ class Climb:
     @contextmanager
     def _clip(self, name, seconds=None, then=None):
         """A worker's clip whose moves end at `seconds`, after which `then(worker)`, if given,
-        brings the hand to what the next step works: the hook it takes off or clips on, or the
-        slider. The still of the next step then shows which of them is due, and whether it goes
-        on or comes off."""
+        readies the worker for the next step: the hook that it clips on in hand, or the eyes on
+        the way that it climbs. The still of the next step then shows which hook is due."""
         with self.worker.clip(name, None if then else seconds) as samples:
             yield samples
             if then:

@@ -15,8 +15,6 @@ from .climb import (
     UPWARDS,
     hooking,
     looking,
-    to_slider,
-    unhooking,
 )
 
 CAMERAS = {
@@ -37,11 +35,9 @@ def way_up(climb, crossing, gate_open, close_up=False, gate_swings=None):
     """
     stage = climb.stage
     stage.tower.move(stage.gate.clip("swing_gate"), "swing_gate", [(0, 0), (0.2, 1)], views.TOP)
-    climb.hook_on_from_car("30_70_attach_hook2_ladder", RIGHT, then=unhooking(climb.side, LEFT))
+    climb.hook_on_from_car("30_70_attach_hook2_ladder", RIGHT)
     climb.point_hint("30_70_attach_hook2_ladder", LOW_EYE)
-    climb.leave_car(
-        "30_80_move_hook1", 0.66 * crossing, crossing, keep_hook=True, then=unhooking(RIGHT)
-    )
+    climb.leave_car("30_80_move_hook1", 0.66 * crossing, crossing, keep_hook=True)
     climb.point_hint("30_80_move_hook1", LOW_EYE)
     if close_up:
         climb.carry_camera("30_70_attach_hook2_ladder", views.FACING_CAR, views.AT_DOORWAY)
@@ -51,9 +47,9 @@ def way_up(climb, crossing, gate_open, close_up=False, gate_swings=None):
         views.BESIDE_CLIMBER,
         during=(0.7 * crossing, crossing),
     )
-    climb.hook_off("30_110_detach_hook2", RIGHT, then=to_slider)
+    climb.hook_off("30_110_detach_hook2", RIGHT)
     climb.point_hint("30_110_detach_hook2", SLIDER)
-    climb.slider_on("30_130_attach_fall_arest", then=unhooking(LEFT))
+    climb.slider_on("30_130_attach_fall_arest")
     climb.point_hint("30_130_attach_fall_arest", HIGH_EYE)
     climb.hook_off("30_140_detach_hook1", LEFT, then=looking(1))
     climb.point_hint("30_140_detach_hook1", UPWARDS)
@@ -65,7 +61,7 @@ def way_up(climb, crossing, gate_open, close_up=False, gate_swings=None):
         then=hooking(RIGHT, TOP_ANCHOR),
     )
     climb.point_hint("30_150_climb_up_ladder", TOP_EYE)
-    climb.hook_on("30_160_attach_hook1_ladder", RIGHT, TOP_ANCHOR, then=to_slider)
+    climb.hook_on("30_160_attach_hook1_ladder", RIGHT, TOP_ANCHOR)
     climb.point_hint("30_160_attach_hook1_ladder", SLIDER)
     climb.step_onto_gallery("30_170_detach_fall_arest", gate_open, gate_swings)
     climb.point_hint("30_170_detach_fall_arest", TOP_EYE, size=2)  # seen from the gallery
@@ -77,12 +73,12 @@ def way_down(climb, returning, hook_on):
     With `hook_on` the worker clips on unasked, on the gallery and in the car.
     """
     name = "30_185_attach_hook1_ladder"
-    climb.back_to_ladder(name, returning, RIGHT if hook_on else None, then=to_slider)
+    climb.back_to_ladder(name, returning, RIGHT if hook_on else None)
     climb.carry_camera(
         name, views.TOP_LADDER, views.AT_TOP_ANCHOR, during=(returning - 1.6, returning)
     )
     climb.point_hint(name, SLIDER)
-    climb.slider_on("30_190_attach_fall_arest", then=unhooking(RIGHT))
+    climb.slider_on("30_190_attach_fall_arest")
     climb.point_hint("30_190_attach_fall_arest", TOP_EYE)
     climb.hook_off("30_200_detach_hook1_ladder", RIGHT, then=looking(-1))
     climb.point_hint("30_200_detach_hook1_ladder", DOWNWARDS)
@@ -94,11 +90,11 @@ def way_down(climb, returning, hook_on):
         then=hooking(LEFT, HIGH_ANCHOR),
     )
     climb.point_hint("30_210_climb_down_ladder", HIGH_EYE)
-    climb.hook_on("30_220_attach_hook1_ladder", LEFT, HIGH_ANCHOR, then=to_slider)
+    climb.hook_on("30_220_attach_hook1_ladder", LEFT, HIGH_ANCHOR)
     climb.point_hint("30_220_attach_hook1_ladder", SLIDER)
     climb.slider_off("30_230_detach_fall_arest", then=hooking(RIGHT, LOW_ANCHOR))
     climb.point_hint("30_230_detach_fall_arest", LOW_EYE)
-    climb.hook_on("30_250_attach_hook2_ladder", RIGHT, LOW_ANCHOR, then=unhooking(LEFT))
+    climb.hook_on("30_250_attach_hook2_ladder", RIGHT, LOW_ANCHOR)
     climb.point_hint("30_250_attach_hook2_ladder", HIGH_EYE)
     climb.enter_car("30_260_move_hook1_ladder", 8 if hook_on else 4.9, hook_on)
     climb.point_hint("30_260_move_hook1_ladder", LOW_EYE)
