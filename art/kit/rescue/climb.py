@@ -56,7 +56,6 @@ def hooking(side, anchor):
 
 def looking(way):
     """For `then`: the next step climbs up (1) or down (-1), and the climber looks that way."""
-
     return lambda worker: worker.look_along_ladder(way)
 
 
@@ -116,18 +115,18 @@ class Climb:
             self.go_to_doorway()
             self.worker.look_at(LOW_ANCHOR)
 
-    def hook_on_from_car(self, name, side, seconds=5.5, then=None):
-        with self._clip(name, seconds, then):
+    def hook_on_from_car(self, name, side, seconds=5.5):
+        with self.worker.clip(name, seconds):
             self.go_to_doorway()
             self._lean_out_and_hook_on(side, LOW_ANCHOR)
             self.worker.bow(0)
 
-    def leave_car(self, name, unhooked, seconds, keep_hook, then=None):
+    def leave_car(self, name, unhooked, seconds, keep_hook):
         """Takes the hook off the car, for the ladder or the harness, and steps across.
 
         The hook is in its new place at the time `unhooked`.
         """
-        with self._clip(name, then=then):
+        with self.worker.clip(name):
             if keep_hook:
                 self.worker.take_hook(self.side, LEFT)
                 self.worker.hold_close(LEFT)
@@ -141,8 +140,8 @@ class Climb:
             self.worker.step_onto_ladder(CAR)
             self.worker.by(seconds)
 
-    def hook_on(self, name, side, anchor, then=None):
-        with self._clip(name, 2.9, then):
+    def hook_on(self, name, side, anchor):
+        with self.worker.clip(name, 2.9):
             self.worker.clip_hook(side, anchor, RIGHT)
 
     def hook_off(self, name, side, wait=0, then=None):
@@ -150,8 +149,8 @@ class Climb:
             self.worker.by(wait)
             self.worker.stow_hook(side, RIGHT)
 
-    def slider_on(self, name, then=None):
-        with self._clip(name, 2.8, then):
+    def slider_on(self, name):
+        with self.worker.clip(name, 2.8):
             self.worker.attach_slider()
 
     def slider_off(self, name, then=None):
@@ -208,9 +207,9 @@ class Climb:
             self.worker.walk_to(BY_TOP_ANCHOR, 190)
             self.worker.look_at(self.stage.scene["Obstacle"].centre())
 
-    def back_to_ladder(self, name, seconds, hook=None, then=None):
+    def back_to_ladder(self, name, seconds, hook=None):
         """Clips on with `hook` unless still attached, opens the swing gate and steps across."""
-        with self._clip(name, seconds, then):
+        with self.worker.clip(name, seconds):
             start = 2.2 if hook else 0
             if hook:
                 self.worker.clip_hook(hook, TOP_ANCHOR, RIGHT)
@@ -229,9 +228,9 @@ class Climb:
         turns = {time: (0, angle, 0) for time, angle in swing.items()}
         self.worker.root.clip(name).turn(self.stage.gate_hinge, turns)
 
-    def enter_car(self, name, seconds, hook_on, then=None):
+    def enter_car(self, name, seconds, hook_on):
         """Steps across with the car's hook in hand and, if `hook_on`, clips it on."""
-        with self._clip(name, seconds, then):
+        with self.worker.clip(name, seconds):
             self.worker.take_hook(self.side, RIGHT)
             self.worker.step_off_ladder(SILL)
             self.worker.hold_close(RIGHT)
