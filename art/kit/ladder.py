@@ -75,11 +75,27 @@ def over_rail(shell, low, high, width=0.11):
     Wide and deep enough to stand out beside a lanyard, and to take in a slider on the rail; as
     wide as the ladder, it shows beside a climber who hides the rail.
     """
+    middle, size = Vector((X, (low + high) / 2, site.RAIL_Z + 0.01)), Vector(
+        (width, high - low, 0.1)
+    )
+    return over_box(shell, middle - size / 2, middle + size / 2)
+
+
+def over_part(shell, frame, corners, margin):
+    """The position and scale that lay an eye's shell over a piece of gear, such as a hook that is
+    to come off an eye: over the box round its `corners` (in the piece's own space) where `frame`
+    puts it, `margin` wider all round."""
+    points = [frame @ Vector(corner) for corner in corners]
+    low = Vector([min(point[k] for point in points) - margin for k in range(3)])
+    high = Vector([max(point[k] for point in points) + margin for k in range(3)])
+    return over_box(shell, low, high)
+
+
+def over_box(shell, low, high):
+    """The position and scale that stretch an eye's shell to fill the box between two corners."""
     first, last = shell.mesh.bounds()
-    size = Vector((width, high - low, 0.1))
-    scale = Vector([wanted / had for wanted, had in zip(size, last - first)])
-    middle = Vector((X, (low + high) / 2, site.RAIL_Z + 0.01))
-    return middle - (first + last) / 2 * scale, scale
+    scale = Vector([wanted / had for wanted, had in zip(high - low, last - first)])
+    return (low + high) / 2 - (first + last) / 2 * scale, scale
 
 
 def hold(clip, shell, place, scale=(1, 1, 1)):

@@ -81,8 +81,9 @@ def emergency_stop(lift, name="emergency_stop", housing=True, **place):
     """A red mushroom in a raised yellow collar, with a motion of its name that pushes it in.
 
     Out, the mushroom stands well clear of the collar on a wide green band, which reads as ready
-    even from straight in front. Pushed in, it sits deep in the collar's dark well and the band is
-    gone into the well's floor. Arrows on its top show that a turn releases it.
+    even from straight in front, and its top is plain red. Pushed in, it sits deep in the collar's
+    dark well, the band is gone into the well's floor, and turn arrows show on its top: a pressed
+    stop is released by a turn, a released one only asks to be pressed.
     """
     depth = 0.04 if housing else 0.002
     base = disc(0.047, depth, M.yellow, 20)
@@ -96,6 +97,10 @@ def emergency_stop(lift, name="emergency_stop", housing=True, **place):
     floor = 0.0085
     lining = [(well - 0.0005, lip - 0.001), (well - 0.0005, floor)]
     base += lathe(lining, M.black, 20).along("z").at(0, 0, depth)
+    # The arrows stand still, just over the top of a pushed-in head: while the head is out they
+    # are hidden in the well under its band, and they come up through its top as it goes in.
+    twist = turn_arrow(0.0135, 0.0035, 30, 150, M.white).around(2, "z")
+    base += twist.at(0, 0, depth + floor + 0.0005 + 0.0163)
     stop = lift.part(name, base + disc(well, depth + floor, M.black, 20), **place)
     # The mushroom and its band as they sit when pushed in; the motion's rest has them `rise` out.
     rise, band = 0.03, 0.008
@@ -105,13 +110,11 @@ def emergency_stop(lift, name="emergency_stop", housing=True, **place):
     # well; pushed in, it is down in the well's floor.
     green = disc(well - 0.001, band, STATUS_GREEN, 20).at(0, 0, floor - 0.0005 - band + rise)
     stem = disc(0.0105, rise + floor, M.steel, 12)
-    twist = turn_arrow(0.0135, 0.0035, 30, 150, M.white).around(2, "z")
-    twist = twist.at(0, 0, floor + 0.0005 + rise + 0.0163)
-    mushroom = stop.node(f"lift_{name}_head", head + green + stem + twist, at=(0, 0, depth))
+    mushroom = stop.node(f"lift_{name}_head", head + green + stem, at=(0, 0, depth))
     lift.motion(name, mushroom, slide=(0, 0, -rise))
-    # The hint rides on the mushroom and keeps to it, so that the band and the well still tell
-    # whether it is out.
-    lift.silhouette(name, head + twist, mushroom)
+    # The hint rides on the mushroom and keeps to it, so that the band, the well and the arrows
+    # still tell whether it is out.
+    lift.silhouette(name, head, mushroom)
     lift.mark(name, (0, 0, depth + floor + rise + 0.017), stop)
     side = 0.13 if housing else 0.1
     lift.collider(name, (side, side, depth + 0.065), (0, 0, depth / 2 + 0.033))

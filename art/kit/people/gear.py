@@ -8,6 +8,17 @@ from .skeleton import LEFT, RIGHT
 LANYARD_COLOUR = {LEFT: Material(0x1E7FE0), RIGHT: Material(0xF2650F)}
 
 
+def _box_corners(low, high):
+    return [
+        (x, y, z) for x in (low[0], high[0]) for y in (low[1], high[1]) for z in (low[2], high[2])
+    ]
+
+
+# The corners of the boxes round a hook's body below its throat, and round the slider.
+HOOK_BODY = _box_corners((-0.034, -0.2, -0.011), (0.042, -0.025, 0.011))
+SLIDER_BODY = _box_corners((-0.042, -0.063, 0), (0.042, 0.063, 0.052))
+
+
 def hook(colour, metal=M.galvanised):
     """A snap hook that lies in its xy plane, with a grip in its lanyard's colour."""
     bow = [(0, -0.17), (-0.024, -0.11), (-0.034, -0.02), (-0.012, 0.012), (0.026, 0.008)]

@@ -61,6 +61,11 @@ def slider_on_rail(frames):
     return place((site.LADDER_X, (frames["chest"] @ CHEST_RING).y + 0.04, site.RAIL_Z))
 
 
+def on_rail(frames):
+    """Whether the slider runs on the rail."""
+    return (frames["slider"].translation - slider_on_rail(frames).translation).length < 0.01
+
+
 def stretched(start, end, front):
     """The frame that stretches a part one metre long, hanging from its origin, between points."""
     return hanging(start, end, front) @ Matrix.Diagonal((1, (end - start).length, 1, 1))

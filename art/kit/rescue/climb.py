@@ -9,6 +9,7 @@ from contextlib import contextmanager
 
 from kit import ladder, site
 from kit.people import LEFT, RIGHT, rigging
+from kit.people.gear import HOOK_BODY, SLIDER_BODY
 from kit.people.skeleton import heading
 from toolkit import Vector, keyed, spline
 
@@ -84,15 +85,37 @@ class Climb:
         the point `at`, `size` times as big for a view from afar, or on the stretch of rail
         `at` = (below, above) from the slider's place.
 
-        The clip holds it there throughout. Call this right after the clip is made: the rail's
-        stretch is measured from the pose in which the clip ends.
+        What glows is what the step takes off, or the empty place where it puts something on: a
+        hook that hangs on that eye when the clip ends, with no hook held ready for it, is to come
+        off, and the hint lies over that hook instead of the eye; where the slider is on the rail
+        and SLIDER is due, the hint lies over the slider alone.
+
+        The clip holds it there throughout. Call this right after the clip is made: the hint is
+        placed by the pose in which the clip ends.
         """
+        frames = self.worker.frames()
         if isinstance(at, Vector):
             place, scale = at, Vector((size, size, size))
+            hook = self._hook_to_take_off(frames, at)
+            if hook is not None:
+                place, scale = ladder.over_part(
+                    self.hint, frames["hook", hook], HOOK_BODY, 0.012 * size
+                )
+        elif at == SLIDER and rigging.on_rail(frames):
+            place, scale = ladder.over_part(self.hint, frames["slider"], SLIDER_BODY, 0.015)
         else:
-            height = rigging.slider_on_rail(self.worker.frames()).translation.y
+            height = rigging.slider_on_rail(frames).translation.y
             place, scale = ladder.over_rail(self.hint, height + at[0], height + at[1])
         ladder.hold(self.worker.root.clip(name), self.hint, place, scale)
+
+    def _hook_to_take_off(self, frames, eye):
+        """The side of the hook that hangs on the eye at `eye`, unless a hook is held ready."""
+        if any(hasattr(self.worker.pose["hook", side], "hand") for side in (LEFT, RIGHT)):
+            return None
+        for side in (LEFT, RIGHT):
+            if (frames["hook", side].translation - ladder_anchor(eye)).length < 0.03:
+                return side
+        return None
 
     @contextmanager
     def _clip(self, name, seconds=None, then=None):
