@@ -1,4 +1,5 @@
-"""The inspection: a hand takes each part from the board, turns it to and fro and puts it back."""
+"""The inspection: the kit lies out of its case on a bench's cloth. A hand takes each part up,
+turns it to and fro and lays it down again."""
 
 from anchor import parts
 from anchor.handling import GONE
@@ -6,18 +7,18 @@ from anchor.workplace import MOUNT, Workplace, fitted, hand_for, ladder_section,
 from kit.people import LEFT, RIGHT
 from toolkit import M, Vector
 
-_ARMS = {LEFT: (-0.3, -0.8, 0.5), RIGHT: (0.45, -0.75, 0.45)}
+_ARMS = {LEFT: (-0.3, 0.3, 0.9), RIGHT: (0.45, 0.3, 0.85)}
 _BAR_TURNS = (25, 0, 6), (-35, 0, -4)
 _PLATE_TURNS = (0, 50, 0), (0, -20, 0)
 _PLUG_TURNS = (0, 40, 0), (30, 20, 0)
-# By player: the clip, the hand, when the part is taken and put back, where it is held up, and its
-# turns. All is back on the board when the first help text shows, after 8.5 s.
+# By player: the clip, the hand, when the part is taken and laid down, where it is held up, and
+# its turns. All lies on the cloth again when the first help text shows, after 8.5 s.
 _CLIPS = {
-    "Runge2": ("runge_top_inspect", LEFT, 0.7, 3.6, (-0.12, -0.05, 0.2), _BAR_TURNS),
-    "Runge1": ("runge_bottom_inspect", LEFT, 4.8, 7.8, (-0.12, -0.05, 0.2), _BAR_TURNS),
-    "AnchorPoint": ("anchor_inspect", RIGHT, 0.7, 3.1, (-0.1, -0.02, 0.27), _PLATE_TURNS),
-    "Plug1": ("plug_top_inspect", RIGHT, 4.1, 5.5, (-0.24, -0.04, 0.3), _PLUG_TURNS),
-    "Plug2": ("plug_bottom_inspect", RIGHT, 6.5, 7.9, (-0.24, 0.06, 0.3), _PLUG_TURNS),
+    "Runge2": ("runge_top_inspect", LEFT, 0.7, 3.6, (-0.12, 0.22, 0.08), _BAR_TURNS),
+    "Runge1": ("runge_bottom_inspect", LEFT, 4.8, 7.8, (-0.12, 0.22, 0.12), _BAR_TURNS),
+    "AnchorPoint": ("anchor_inspect", RIGHT, 0.7, 3.1, (-0.1, 0.25, 0.1), _PLATE_TURNS),
+    "Plug1": ("plug_top_inspect", RIGHT, 4.1, 5.5, (-0.2, 0.25, 0.12), _PLUG_TURNS),
+    "Plug2": ("plug_bottom_inspect", RIGHT, 6.5, 7.9, (-0.2, 0.25, 0.05), _PLUG_TURNS),
 }
 
 
@@ -42,7 +43,7 @@ def _show_place_of_anchor_point(ladder):
 
 
 def build():
-    place = Workplace(trolley=(0.53, 0.03))
+    place = Workplace(trolley=(0.4, 0.2), bench=True)
     scene = place.scene
     laid = place.lay_out()
 
@@ -57,9 +58,9 @@ def build():
         bar.click(f"click_runge_{which}_inspect", size=(0.54, 0.12, 0.06), at=(-0.24, 0, 0))
     for name, which in (("Plug1", "top"), ("Plug2", "bottom")):
         laid[name].hover(f"hover_plug_{which}_inspect", grow=0.005)
-        # On the board itself, where it lies square to the trainee.
-        spot = place.on_board(name).translation + Vector((0.01, 0, -0.01))
-        scene.click(f"click_plug_{which}_inspect", size=(0.11, 0.14, 0.03), at=spot)
+        # On the cloth, round the plug as it lies.
+        spot = place.on_board(name).translation
+        scene.click(f"click_plug_{which}_inspect", size=(0.1, 0.06, 0.1), at=spot)
 
     anchor = laid["AnchorPoint"]
     anchor.hover("hover_anchor_bottom_inspect", parts.eye(), grow=0.003)
@@ -74,10 +75,11 @@ def build():
     for name in _CLIPS:
         _present(laid[name])
 
-    view = place.at_board((-0.02, 0.12, 1.36), (0, 0, 0), (108, -42))
+    # From where the trainee stands at the bench, looking down on the cloth, the ladder to the left.
+    view = place.at_board((-0.06, -0.66, 0.94), (0.04, 0.01, 0), (40, -50))
     rig = scene.camera(view)
     rig.clip("idle", wrap="loop").tour({0: view, 1: view})
-    rig.clip("anchorpoint").tour({0: view, 10: place.at_board((0.15, 0.05, 0.85), (0.235, 0, 0))})
+    rig.clip("anchorpoint").tour({0: view, 10: place.at_board((0.2, -0.3, 0.5), (0.235, 0, 0))})
     return scene
 
 

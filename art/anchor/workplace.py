@@ -7,7 +7,7 @@ from anchor.handling import FIST, Hand, pinch
 from kit import gallery, ladder, site, tower
 from kit.people import RIGHT
 from toolkit import M, Material, Matrix, Mesh, Scene, Vector, View, block, box, circle, cylinder
-from toolkit import extrude, lathe, polygon, rect, rotation, tube
+from toolkit import extrude, lathe, polygon, rect, rotation, torus, tube
 
 HEIGHT = 5
 STILE_DEPTH = 0.084
@@ -19,6 +19,9 @@ FOAM, RECESS = Material(0x3C4F6C), Material(0x232E41)
 MOUNT = Vector((site.LADDER_X + parts.LADDER_SPAN / 2, 1.25, site.LADDER_Z))
 # The height of the trolley's board, whose middle is its parts' origin.
 BOARD_HEIGHT = 1.33
+# The height of the bench's cloth, on which the kit is laid out to be inspected.
+BENCH_HEIGHT = 0.92
+CLOTH = Material(0xE9E6DD)
 
 
 def pose(at, rot=(0, 0, 0)):
@@ -59,6 +62,18 @@ KIT = {
         _SEATED @ pose(parts.HOLES["bottom"]),
     ),
     "Hammer": (parts.hammer, pose((0.0, -0.135, 0.025), (0, 0, 90)), None),
+}
+
+
+# Where the parts lie on the bench's cloth, out of their case: the bars with their heads to the
+# right, the anchor point face up, and the plugs on their sides to show their caps and ribs.
+ON_BENCH = {
+    "Runge2": pose((0.1, 0.2, 0.027)),
+    "Runge1": pose((0.1, 0.07, 0.027)),
+    "AnchorPoint": pose((0.235, -0.07, 0.001)),
+    "Plug1": pose((0.34, 0.12, 0.02), (0, 90, -12)),
+    "Plug2": pose((0.34, -0.1, 0.02), (0, 90, 8)),
+    "Hammer": pose((-0.05, -0.17, 0.022), (0, 0, 90)),
 }
 
 
@@ -152,21 +167,50 @@ def _trolley():
     )
 
 
-class Workplace:
-    """A scene with the nodes "Tower", "Ladder" and "Trolley"; `trolley` is (x, z) from MOUNT."""
+def _magnifier():
+    """A hand lens, lying on the cloth with its handle towards the trainee."""
+    rim = torus(0.045, 0.005, M.black, 32).rot(x=90).at(0, 0, 0.006)
+    lens = cylinder(0.043, 0.004, M.glass, 32).along("z").at(0, 0, 0.006)
+    handle = cylinder(0.009, 0.11, M.black, 12, 0.003).along("y").at(0, -0.1, 0.006)
+    return rim + lens + handle
 
-    def __init__(self, trolley):
+
+def _bench():
+    """A bench by the ladder, covered with a pale cloth; the closed case stands on its shelf."""
+    top = block((-0.34, -0.3, -0.035), (0.6, 0.32, -0.006), M.blue, 0.004)
+    cloth = block((-0.28, -0.26, -0.006), (0.52, 0.29, 0), CLOTH, 0.002)
+    leg = block((-0.02, -0.02, -BENCH_HEIGHT), (0.02, 0.02, -0.035), M.galvanised)
+    legs = Mesh(leg.at(x, y, 0) for x in (-0.3, 0.56) for y in (-0.26, 0.28))
+    shelf = block((-0.32, -0.28, 0.15 - BENCH_HEIGHT), (0.58, 0.3, 0.17 - BENCH_HEIGHT), M.blue)
+    case = block((-0.25, -0.2, 0.17 - BENCH_HEIGHT), (0.55, 0.2, 0.28 - BENCH_HEIGHT), M.dark_steel)
+    lens = _magnifier().rot(z=70).at(0.13, -0.19, 0)
+    return Mesh(top, cloth, legs, shelf, case, lens)
+
+
+class Workplace:
+    """A scene with the nodes "Tower", "Ladder" and "Trolley"; `trolley` is (x, z) from MOUNT.
+
+    With `bench` the kit lies out of its case on a bench's cloth, face up, to be inspected; the
+    board is then the cloth, whose x runs to the right and y away from the trainee.
+    """
+
+    def __init__(self, trolley, bench=False):
         self.scene = scene = Scene(fov=40)
         walls = tower.shell(0, HEIGHT).rot(y=160) + tower.entrance().rot(y=70) + tower.lid(HEIGHT)
         scene.node("Tower", walls + gallery.plate(M.chequer), keep=True)
         foot = box((0.1, 0.012, 0.16), M.galvanised).at(site.LADDER_WIDTH / 2, 0.006, 0).mirrored()
         fixings = ladder.brackets(0, HEIGHT) + foot.at(site.LADDER_X, 0, site.LADDER_Z)
         self.ladder = scene.node("Ladder", ladder_section(0, HEIGHT) + fixings, keep=True)
-        self.board = pose((MOUNT.x + trolley[0], BOARD_HEIGHT, MOUNT.z + trolley[1]))
-        scene.node("Trolley", _trolley().transformed(self.board), keep=True)
+        x, z = MOUNT.x + trolley[0], MOUNT.z + trolley[1]
+        if bench:
+            self.board, self._layout = pose((x, BENCH_HEIGHT, z), (-90, 0, 0)), ON_BENCH
+        else:
+            self.board, self._layout = pose((x, BOARD_HEIGHT, z)), {n: KIT[n][1] for n in KIT}
+        stand = _bench() if bench else _trolley()
+        scene.node("Trolley", stand.transformed(self.board), keep=True)
 
     def on_board(self, name):
-        return self.board @ KIT[name][1]
+        return self.board @ self._layout[name]
 
     def lay_out(self):
         """Puts the kit on the board. Returns the parts by the name of their parent, a player."""
