@@ -26,7 +26,7 @@ EYE = (0, -0.122, 0.034)
 MARKING = (0, 0.146, THICKNESS)
 STICKER = (0, 0.064, THICKNESS)
 
-PLUG_CAP = 0.012
+PLUG_CAP = 0.006
 HAMMER_FACE = (-0.055, 0.21, 0)
 
 BAR_STEEL, HEAD_STEEL = Material(0x97A5B6), Material(0x66727F)
@@ -121,9 +121,11 @@ def plug_shank(rib=0.0165):
 
 
 def plug_cap():
-    rim = [(0, 0), (0.02, 0), (0.02, PLUG_CAP - 0.003), (0.017, PLUG_CAP), (0.012, PLUG_CAP)]
-    dish = [(0.012, PLUG_CAP), (0.0105, PLUG_CAP - 0.002), (0, PLUG_CAP - 0.002)]
-    shades = ((rim, M.red), (dish, Material(0xB01D16)))
+    """A low, flat cap with a chamfered edge: driven flush, it closes its hole like a lid, and
+    stands too little to be taken for a push button."""
+    rim = [(0, 0), (0.02, 0), (0.02, PLUG_CAP - 0.003), (0.017, PLUG_CAP), (0.008, PLUG_CAP)]
+    face = [(0.008, PLUG_CAP), (0, PLUG_CAP)]
+    shades = ((rim, M.red), (face, Material(0xB01D16)))
     return Mesh(lathe(line, red, _SIDES) for line, red in shades).along("z")
 
 
