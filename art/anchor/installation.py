@@ -12,10 +12,9 @@ from anchor.workplace import shifted, turned
 from kit import site
 from kit.people import LEFT, RIGHT
 from kit.tour import Tour
-from toolkit import M, Vector, arrow, cylinder, torus
+from toolkit import M, Vector, arrow, cylinder
 
-# Far enough back to show the hammer raised over the anchor point's lug below the help text.
-VIEW = near((0.78, 0.24, 0.98), (0, 0.15, 0), (-10, -60))
+VIEW = near((0.56, 0.13, 0.69), (0, 0.04, 0), (-10, -72))
 ZOOM_DISTANCE = 0.2
 PROUD = 0.014  # How far a plug stands out before its blow.
 # When the blows land, in their clips. The zoom arrives after 2.6 s and leaves a second later.
@@ -79,21 +78,15 @@ def _rung_part(place, part, which, side, arm):
     )
 
 
-def _blow_to_come(player, lug, hung):
-    """Once the anchor point hangs, a see-through hammer stands raised over its lug with an arrow
-    down along the slots: what the next touch is for. The real hammer takes its place."""
-    raised = pose(lug + Vector((0, parts.DROP, 0)), (0, 0, 90)) @ turned(z=-16)
-    raised = raised @ pose(-Vector(parts.HAMMER_FACE))
-    ghost = player.node("HammerGhost", parts.hammer().painted(M.white.but(alpha=0.5)))
-    ghost.world = raised
-    ghost.scale = Vector((GONE,) * 3)
+def _blow_to_come(player, hung):
+    """Once the anchor point hangs, an arrow beside its slots points down: what the next touch is
+    for. It goes as the hammer leaves the board."""
     down = arrow(0.07, M.orange, 0.045).rot(z=180).rot(y=90)
     side = hung @ Vector((-0.08, parts.PITCH / 2, parts.THICKNESS))
     sign = player.node("DownArrow", down, scale=GONE, at=side)
-    gone = HAMMER_LAG + 0.25  # as the real hammer leaves the board
-    for node in (ghost, sign):
-        player.clip("anchor1").resize(node, {0: GONE, 1.9: GONE, 2.2: 1})
-        player.clip("anchor2").resize(node, {0: 1, gone: 1, gone + 0.2: GONE})
+    gone = HAMMER_LAG + 0.25
+    player.clip("anchor1").resize(sign, {0: GONE, 1.9: GONE, 2.2: 1})
+    player.clip("anchor2").resize(sign, {0: 1, gone: 1, gone + 0.2: GONE})
 
 
 def _anchor_point(place, part, hammer):
@@ -105,7 +98,7 @@ def _anchor_point(place, part, hammer):
     _drive(part, "anchor2", home, (0, parts.DROP, 0), HAMMER_LAG + ANCHOR_BLOW)
     lug = home @ Vector((0, parts.TOP, 0.034))
     hammer.swing("anchor", lug, 90, 0.35, ANCHOR_BLOW, arm=(1, 0.05, 0.05))
-    _blow_to_come(player, lug, hung)
+    _blow_to_come(player, hung)
     _zoom_marker(place.scene, "ZoomAnchor", near((0.4, 0.42, 0.56), (0.1, 0.32, 0)))
 
     # The hint shows the anchor point's place, and then rises with it to where it hangs.
@@ -127,10 +120,8 @@ def _plug(place, part, hammer, which, hole):
     view = near(spot + Vector((0.33, 0.04, 0.54)), spot + Vector((0.06, -0.055, 0)))
     _zoom_marker(place.scene, f"Zoom{which.title()}Plug", view)
 
-    # A ring round the hole's rim, which leaves the empty hole to be seen through it. Untagged,
-    # so that the hint outlasts the zoom on the other plug; it goes with its own blow.
-    rim = torus(0.021, 0.004, M.hover, 28).rot(z=90).at(home.translation)
-    ring = rim + torus(0.0165, 0.002, M.hover, 28).rot(z=90).at(home.translation)
+    # Untagged, so that the hint outlasts the zoom on the other plug; it goes with its own blow.
+    ring = cylinder(0.025, 0.012, M.hover, 20).along("x").at(home.translation)
     driven.resize(player.hover(f"hover_{hole}", ring, grow=0, tagged=False), {0: 1, 0.2: GONE})
     player.click(
         f"click_{hole}", size=(0.05, 0.14, 0.11), at=home.translation - Vector((0.005, 0, 0))
