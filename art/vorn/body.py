@@ -101,8 +101,12 @@ def _door(lift, name, hinge, side):
     width = (DOOR_RIGHT - DOOR_LEFT - 0.024) / 4
     leaf = _leaf(width).scaled(side, 1, 1)
     handle = shell.pull_handle(0.12).at(side * (width - 0.012), 1.12, 0).mirrored("z")
+    # The free edge's rubber seal, which meets the other door's: a dark line down the middle of
+    # the doorway shows that the doors are shut.
+    top = DOOR_TOP - 0.012
+    seal = box((0.008, top - 0.04, 0.03), M.rubber, 0.003).at(side * (width - 0.005), top / 2, 0)
     first = lift.car.node(f"lift_{name}_hinged", leaf, (hinge, 0, 0.38))
-    second = first.node(f"lift_{name}_folding", leaf + handle, (side * width, 0, 0))
+    second = first.node(f"lift_{name}_folding", leaf + handle + seal, (side * width, 0, 0))
     for motion in ("door", "left_door" if side > 0 else "right_door"):
         lift.motion(motion, first, turn=(0, side * 76, 0))
         lift.motion(motion, second, turn=(0, -side * 152, 0))

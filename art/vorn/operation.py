@@ -13,6 +13,11 @@ DOORS_VIEW = View((-0.08, 1.55, 0.68), (-0.13, 1.4, -0.5), (0, -50))
 # The rider sees the controls with the doors, and the key switch with the gallery door.
 CONTROLS_VIEW = rider_view(CAR + Vector((0.36, 1.42, 0.16)), (-130, -20))
 KEY_VIEW = rider_view(CAR + Vector((0.36, 1.34, 0.12)), (-225, -10))
+# When the car stops he turns to the doors, which are then seen flat and shut across the doorway
+# and not edge on, as folded leaves would be; the key switch stays beside them.
+ARRIVAL_VIEW = rider_view(
+    CAR + Vector((0.42, 1.3, 0.19)), (-230, 0), CAR + Vector((-0.3, 1.65, -0.15))
+)
 
 # Where the camera stands in for the rider, his hands fold the doors open by their handles.
 HANDLES = {LEFT: "door", RIGHT: "door2"}
@@ -86,7 +91,8 @@ def _drive(ride, closing, driving, opening, metres):
     )
     heights = {0.5: 0, 9.6: metres}
     shots = (1.6, 5.2, plan.watch_ride(heights, 0)), (5.2, 9.2, plan.watch_ride(heights, metres))
-    ride.cuts.away_from_car(ride.go_up(driving, heights), CONTROLS_VIEW, *shots)
+    riding = ride.go_up(driving, heights)
+    ride.cuts.away_from_car(riding, CONTROLS_VIEW, *shots, after=ARRIVAL_VIEW)
     ride.press(driving, "up_button", 0.5, 9.6, RIGHT)
     ride.move_door_by_hand(opening, OPENING, HANDLES)
 
@@ -134,7 +140,7 @@ def _intermediate_gallery(ride):
 
 def _top_gallery(ride):
     # Here the script's flight has covered a fifth of its way when the cut comes.
-    under_way = ride.cuts.matrix(CONTROLS_VIEW).lerp(ride.cuts.matrix(ANCHOR_VIEW), 0.2)
+    under_way = ride.cuts.matrix(ARRIVAL_VIEW).lerp(ride.cuts.matrix(ANCHOR_VIEW), 0.2)
     _key_to_fence(ride, "120_180_trap_key_to_fence", 2.333, under_way)
     with ride.worker.clip("detach_lift_top"):
         ride.worker.stow_hook(RIGHT)

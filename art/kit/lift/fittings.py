@@ -75,11 +75,46 @@ def bushing(material=M.rubber):
     return lathe(profile, material, 14)
 
 
+def _clipped(points, keep):
+    """The part of a convex (x, y) outline where keep(point) >= 0; keep is linear."""
+    kept = []
+    for a, b in zip(points, points[1:] + points[:1]):
+        ka, kb = keep(a), keep(b)
+        if ka >= 0:
+            kept.append(a)
+        if (ka >= 0) != (kb >= 0):
+            t = ka / (ka - kb)
+            kept.append((a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])))
+    return kept
+
+
+def glints(width, height):
+    """Two slanting streaks of more glass on a pane centred on the origin.
+
+    Clear glass alone shows only what lies behind it, so a shut glazed door would look like an
+    open doorway; the streaks catch the eye the way a pane catches the light. They are of the
+    glazing itself, so they cost the model nothing more than a few triangles.
+    """
+    pane = [(-width / 2, -height / 2), (width / 2, -height / 2)]
+    pane += [(width / 2, height / 2), (-width / 2, height / 2)]
+    # Lines x + slope * y = offset, the streaks' edges, as fractions of the pane's diagonal.
+    slope, reach = 0.6, (width + 0.6 * height) / 2
+    mesh = Mesh()
+    for start, end in ((-0.4, -0.02), (0.14, 0.3)):
+        band = _clipped(pane, lambda p, s=start: p[0] + slope * p[1] - s * reach)
+        band = _clipped(band, lambda p, e=end: e * reach - p[0] - slope * p[1])
+        if len(band) >= 3:
+            streak = polygon(band, GLAZING)
+            mesh += Mesh(streak.at(0, 0, z) for z in (-0.002, -0.001, 0.001, 0.002))
+    return mesh
+
+
 def window(width, height, centre=(0, 0), depth=0.02):
     """A pane in a rubber gasket, centred on z = 0, for a hole of rect(width, height, centre)."""
     outer = rect(width + 0.024, height + 0.024, centre, 0.02)
     inner = rect(width - 0.01, height - 0.01, centre, 0.025)
-    return extrude(outer, depth, M.rubber, [inner]) + quad(width, height, GLAZING).at(*centre, 0)
+    pane = quad(width, height, GLAZING) + glints(width, height)
+    return extrude(outer, depth, M.rubber, [inner]) + pane.at(*centre, 0)
 
 
 def dome(radius, material):

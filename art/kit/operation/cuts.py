@@ -35,15 +35,16 @@ class Cuts:
         """A cut that leaves the worker as he is."""
         self._key(clip, [(0, before), (time - INSTANT, before), (time, view)])
 
-    def away_from_car(self, clip, before, *shots):
-        """Leaves the rider's view for shots of (start, end, time -> View), and returns to it."""
+    def away_from_car(self, clip, before, *shots, after=None):
+        """Leaves the rider's view for shots of (start, end, time -> View), and returns to it, or
+        to the rider's view `after`."""
         first, last = shots[0][0], shots[-1][1]
         views = [(0, before), (first - INSTANT, before)]
         for start, end, view_at in shots:
             count = round((end - start) * _SAMPLES_PER_SECOND)
             times = (start + (end - INSTANT - start) * k / count for k in range(count + 1))
             views += [(time, view_at(time)) for time in times]
-        self._key(clip, views + [(last, before)])
+        self._key(clip, views + [(last, after or before)])
         self._key_rider(clip, _HIDDEN, {first: _SHOWN, last: _HIDDEN})
 
     def matrix(self, view):
