@@ -8,7 +8,9 @@ from toolkit import Vector, View
 from vorn import lift as vorn
 
 ANCHOR_VIEW = View((0.15, 1.6, 0.55), (0.05, 1.97, -0.7), (40, 80))
-GATE_VIEW = View((0.42, 1.62, 1.08), (0.2, 1.28, -0.4), (125, -35))
+# From the gallery's right and well back, so that an open gallery door is seen swung out from its
+# post across the camera's left, and the fence lock on its post beside the car.
+GATE_VIEW = View((0.9, 1.7, 1.35), (0.1, 1.15, -0.4), (90, -40))
 DOORS_VIEW = View((-0.08, 1.55, 0.68), (-0.13, 1.4, -0.5), (0, -50))
 # The rider sees the controls with the doors, and the key switch with the gallery door.
 CONTROLS_VIEW = rider_view(CAR + Vector((0.36, 1.42, 0.16)), (-130, -20))
