@@ -106,6 +106,14 @@ def _lock_pin(lift, top, bottom, x):
     lift.collider("pal", (0.15, 0.24, 0.13), (0, 0.05, 0.015))
 
 
+def _opening_sign():
+    """A sign on both faces of a section whose arrow points the way that it runs open, to -x."""
+    sign = box((0.16, 0.08, 0.003), M.white, 0)
+    outside = sign + arrow(0.12, M.black, 0.07).rot(z=90).at(0, 0, 0.0016)
+    inside = sign + arrow(0.12, M.black, 0.07).rot(z=-90).at(0, 0, 0.0016)
+    return outside.at(0, 0, 0.0035) + inside.rot(y=180).at(0, 0, -0.0035)
+
+
 def _on_track(lift, name, motion, section, corner, width):
     """The section's middle circles the corner while the section turns the other way.
 
@@ -125,6 +133,7 @@ def _door(lift):
     hinge = Vector((DOOR_LEFT + 0.008, 0, _TRACK))
     upper = _section(width, SPLIT + 0.002, DOOR_TOP, [(0.42, 0.56, (width / 2 - 0.02, 1.64))])
     upper += shell.pull_handle().at(width - 0.05, 1.45, 0).mirrored("z")
+    upper += _opening_sign().at(0.22, 1.3, 0)
     lower = _section(width, 0.008, SPLIT - 0.002)
     lower += box((width - 0.05, 0.05, 0.002), M.white, 0).at(width / 2, 0.86, 0.005)
     lower += box((width - 0.05, 0.16, 0.012), M.chequer, 0).at(width / 2, 0.11, 0)
@@ -133,7 +142,11 @@ def _door(lift):
     bottom = _on_track(lift, "bottom_door", "bottom_door", lower, hinge, width)
     size, middle = (width, DOOR_TOP, 0.03), (width / 2, DOOR_TOP / 2, 0)
     lift.collider("doors", size, middle)
-    lift.silhouette("doors", box(size, M.white, 0).at(middle))
+    # The hint hugs the leading edge and the handles on it, where a hand pulls the door open, and
+    # leaves the sections' faces, the grille and the signs to be seen as they are. It spans the
+    # whole door, centred on it, so that a module can shrink it onto the top section.
+    edge = box((0.1, DOOR_TOP - 0.03, 0.09), M.white, 0)
+    lift.silhouette("doors", edge.at(width - 0.045, DOOR_TOP / 2, 0))
     lift.mark("doors", (width - 0.05, 1.45, -0.035), top)
     lift.mark("bottom_door", (width - 0.05, 0.98, -0.035), bottom)
     _lock_pin(lift, top, bottom, width - 0.17)
