@@ -108,11 +108,17 @@ def climbing_fence():
         rod((-GATE_POST, y, z), (GATE_POST, y, z), TUBE, M.galvanised, 8)
         for y in site.FENCE_RAILS[:-1]
     )
-    treads = Mesh(
-        box((0.6, 0.012, 0.07), M.dark_steel, 0).at(0, y + TUBE, z) for y in site.FENCE_RAILS[:2]
-    )
     toe_board = beam((-GATE_POST, 0.075, z), (GATE_POST, 0.075, z), 0.008, 0.13, M.yellow, 0)
-    return Mesh(rails, treads, toe_board, climbing_rail())
+    return Mesh(rails, climbing_treads(), toe_board, climbing_rail())
+
+
+def climbing_treads():
+    """Chequer-plate treads on the lower two rails, with yellow nosings on both edges."""
+    z, tread = LIFT.z1, Mesh()
+    for y in site.FENCE_RAILS[:2]:
+        nosings = box((0.6, 0.016, 0.012), M.yellow, 0).at(0, 0, 0.035).mirrored("z")
+        tread += (box((0.6, 0.012, 0.07), M.chequer, 0) + nosings).at(0, y + TUBE, z)
+    return tread
 
 
 def climbing_rail():

@@ -201,8 +201,10 @@ class Installation:
             child("gate", "Gate", gallery.gate(), site.GATE_HINGE)
         else:
             child("gate", "Fence", gallery.climbing_fence(), (0, 0, 0))
-            # The top rail that is climbed over, not the whole panel, which would read as a door.
-            self._hints["gate", level] = self._parts["gate", level].node, [gallery.climbing_rail()]
+            # The treads and the top rail, the way over, not the whole panel, which would read as
+            # a door; the rail alone reads as a bar that is lifted.
+            way_over = [gallery.climbing_treads(), gallery.climbing_rail()]
+            self._hints["gate", level] = self._parts["gate", level].node, way_over
         if has_stick:
             node.add(landing_controls.stick_holder())
             child("stick", "Stick", landing_controls.stick(), site.STICK, pad=0.08)
