@@ -4,7 +4,7 @@ from kit import site
 from kit.lift import controls, fittings, keyed_controls, machinery, shell
 from kit.lift.base import Lift
 from kit.lift.shell import DOOR_LEFT, DOOR_RIGHT, DOOR_TOP, DRIVE_WIRE, SAFETY_WIRE
-from toolkit import M, Matrix, beam, block, lathe, quad
+from toolkit import M, Matrix, beam, block, box, lathe, polygon, quad
 from vorn import frames
 from vorn.body import FRAME, ROOF, build_body
 
@@ -30,13 +30,20 @@ def _machinery(lift):
     )
 
 
+def _doors_open_symbol():
+    """Two black arrowheads that point away from a bar between them, just in front of z = 0."""
+    head = polygon([(-0.005, -0.009), (-0.005, 0.009), (-0.018, 0)], M.black)
+    return (head.mirrored("x") + box((0.002, 0.022, 0.0004), M.black, 0)).at(0, 0, 0.0006)
+
+
 def _door_switches(lift):
     """The guard locking switch, where the doors meet, and a door switch over each door."""
     middle = (DOOR_LEFT + DOOR_RIGHT) / 2
     knob = lathe([(0.008, 0), (0.008, 0.014), (0.021, 0.02), (0.021, 0.03), (0, 0.034)], M.red, 14)
     body = controls.enclosure(0.15, 0.085, 0.045, M.black)
     body += fittings.plate(0.06, 0.06, 0.003, M.green, 0).at(0.03, 0, 0.044)
-    body += quad(0.036, 0.03, M.white).at(-0.036, -0.014, 0.046)
+    # The label beside the knob shows what releasing the lock does: the doors open.
+    body += (quad(0.044, 0.03, M.white) + _doors_open_symbol()).at(-0.036, -0.014, 0.046)
     body += fittings.lamp(0.007, M.green).at(-0.036, 0.018, 0.045)
     body += block((-0.05, -0.06, -0.004), (0.05, -0.04, 0.02), M.steel)
     name = "guard_locking_switch"
