@@ -102,7 +102,7 @@ class Climb:
                     self.hint, frames["hook", hook], HOOK_BODY, 0.012 * size
                 )
         elif at == SLIDER and rigging.on_rail(frames):
-            place, scale = ladder.over_part(self.hint, frames["slider"], SLIDER_BODY, 0.015)
+            place, scale = ladder.over_part(self.hint, frames["slider"], SLIDER_BODY, 0.025)
         else:
             height = rigging.slider_on_rail(frames).translation.y
             place, scale = ladder.over_rail(self.hint, height + at[0], height + at[1])
