@@ -1,36 +1,50 @@
 """The main switch and the operating stick."""
 
 from kit import site
+from kit.lift.controls import turn_arrow
 from kit.signs import warning_sign
 from toolkit import M, Mesh, Node, arrow, box, capsule, circle, cylinder, polygon, rect, rod, sphere
 from toolkit import sector, torus, tube
 
 STICK_LENGTH = 0.45  # from the grip to the tip
+SCALE = 1.15  # of the main switch's box
 
 
 def main_switch():
     """The box, with the children "MainSwitchKnob" and "MainSwitchLamp", and its post's mesh."""
     height = site.MAIN_SWITCH[1]
-    # 0 where the knob's pointer rests, I a quarter turn on.
-    off = torus(0.0105, 0.0032, M.black, 12).along("z").at(-0.07, 0, 0.001)
-    on = polygon(rect(0.0075, 0.03), M.black).at(0, 0.07, 0.001)
+    # 0 where the knob's pointer rests, I a quarter turn on, and the clockwise arrow from 0 to I,
+    # all bold enough to read from across the gallery.
+    off = torus(0.015, 0.0048, M.black, 14).along("z").at(-0.086, 0, 0.001)
+    on = polygon(rect(0.011, 0.04), M.black).at(0, 0.086, 0.001)
+    turn = turn_arrow(0.074, 0.009, 160, 112, M.black).at(0, 0, 0.001)
+    # The power lamp: a lens in a bright bezel, with rays round it on the white face, so that it
+    # reads as a lamp whether it is dark or lit.
+    lamp_at = (0.06, 0.165)
+    rays = Mesh(
+        polygon(rect(0.004, 0.012, (0, 0.041)), M.black).rot(z=angle) for angle in range(0, 360, 45)
+    )
     case = Mesh(
         box((0.26, 0.38, 0.13), M.light_grey, 0.012).at(0, 0.04, -0.085),
         box((0.24, 0.36, 0.014), M.white).at(0, 0.04, -0.016),
-        box((0.17, 0.17, 0.01), M.yellow).at(0, 0, -0.005),
-        off + on,
-        warning_sign(0.07).at(-0.06, 0.145, -0.008),
-        cylinder(0.029, 0.016, M.black).along("z").at(0.055, 0.155, -0.003),
+        box((0.22, 0.22, 0.01), M.yellow).at(0, 0, -0.005),
+        off + on + turn,
+        warning_sign(0.07).at(-0.06, 0.165, -0.008),
+        cylinder(0.029, 0.012, M.black).along("z").at(*lamp_at, -0.005),
+        torus(0.026, 0.0045, M.steel, 18).along("z").at(*lamp_at, 0.004),
+        rays.at(*lamp_at, -0.0085),
     )
-    switch = Node("MainSwitch", case, at=site.MAIN_SWITCH)
-    knob = cylinder(0.046, 0.016, M.red, 16, bevel=0.004).along("z").at(0, 0, 0.008)
-    knob += box((0.1, 0.024, 0.034), M.red, 0.008).at(0, 0, 0.028)
-    pointer = arrow(0.042, M.white, 0.016).rot(z=90).at(-0.026, 0, 0.046)
+    # The box is drawn a size up, so that its marks and lamp read from the gallery door.
+    switch = Node("MainSwitch", case, at=site.MAIN_SWITCH, scale=SCALE)
+    knob = cylinder(0.05, 0.016, M.red, 16, bevel=0.004).along("z").at(0, 0, 0.008)
+    knob += box((0.13, 0.028, 0.036), M.red, 0.008).at(0, 0, 0.029)
+    pointer = arrow(0.052, M.white, 0.018).rot(z=90).at(-0.034, 0, 0.048)
     switch.node("MainSwitchKnob", knob + pointer)
-    lens = sphere(0.023, M.green.but(colour=0x24492F)).scaled(1, 1, 0.7)
-    switch.node("MainSwitchLamp", lens, at=(0.055, 0.155, 0.005), keep=True, plain=True)
-    post = box((0.06, height, 0.05), M.galvanised).at(0, -height / 2, -0.175)
-    foot = box((0.2, 0.014, 0.2), M.steel).at(0, 0.007 - height, -0.175)
+    # Dark, the lens is a deep green dome that still shows a rim of light on its top.
+    lens = sphere(0.024, M.green.but(colour=0x1E3D27)).scaled(1, 1, 0.7)
+    switch.node("MainSwitchLamp", lens, at=(*lamp_at, 0.006), keep=True, plain=True)
+    post = box((0.06, height, 0.05), M.galvanised).at(0, -height / 2, -0.17 * SCALE)
+    foot = box((0.2, 0.014, 0.2), M.steel).at(0, 0.007 - height, -0.17 * SCALE)
     lead = [
         (0.07, -0.15, -0.09),
         (0.07, -0.35, -0.09),
@@ -43,7 +57,7 @@ def main_switch():
 def knob_halo():
     """A ring round the main switch's knob, in its space, for the hint to light: the knob alone
     is red under the glow, which reads as a dull knob from across the gallery."""
-    return sector(0.052, 0.064, 0.006, M.steel, sides=24).along("z").at(0, 0, 0.003)
+    return sector(0.055, 0.066, 0.006, M.steel, sides=24).along("z").at(0, 0, 0.003)
 
 
 def stick():
