@@ -68,24 +68,19 @@ def travelling_key(lift, name):
     `name` carries it to the lock of the gallery at which the car stands, and `name` + "_taken"
     to the rider's pocket, where it vanishes.
     """
-    # A key with a long neck, so that it stands well out of its lock, and a red tag on a ring that
-    # hangs below it: a key to be taken out and carried, not a switch's own knob.
-    bow = extrude(rect(0.062, 0.05, (0, 0.058), 0.016), 0.012, M.yellow, [circle(0.007, (0, 0.07))])
-    ring = torus(0.016, 0.0022, M.steel, 12).along("x").at(0, 0.082, 0.012)
-    shank = rod((0, -0.02, 0), (0, 0.036, 0), 0.007, M.brass) + box((0.018, 0.014, 0.004), M.brass)
-    shank += cylinder(0.011, 0.006, M.brass, 12).at(0, 0.03, 0)
-    # The tag stands out at 45 degrees from the key, so that it shows both at the key switch, where
-    # the key sticks out of a wall, and at a lock that faces up.
-    tag = extrude(rect(0.032, 0.05, (0, 0.052), 0.008), 0.004, M.red, [circle(0.004, (0, 0.034))])
-    label = polygon(rect(0.02, 0.022), M.white).at(0, 0.058, 0.0021)
-    tag = (tag + label + label.rot(y=180)).rot(x=45).at(0, 0.069, -0.0007)
+    # A plain brass key: a round bow with a hole, on a long neck with a collar where it enters the
+    # lock, so that it reads as a key standing in its lock, not as a switch's knob, and nothing
+    # hangs from it that could pass for a padlock or a tag.
+    bow = extrude(circle(0.027, (0, 0.083), 22), 0.008, M.brass, [circle(0.0085, (0, 0.093), 12)])
+    bow += extrude(rect(0.03, 0.024, (0, 0.058), 0.004), 0.008, M.brass)
+    shank = rod((0, -0.02, 0), (0, 0.052, 0), 0.0055, M.brass) + box((0.018, 0.014, 0.004), M.brass)
+    shank += cylinder(0.0095, 0.006, M.brass, 12).at(0, 0.022, 0)
     switch = lift["key_switch"]
-    # In the upright lock the key stands with its tag to the back, where it faces a view from the
-    # front.
+    # In the upright lock the key stands with its bow across a view from the front.
     home, upright = lift.point("key_switch"), rotation((-90, 0, 0)) @ rotation((0, 0, 180))
     facing = (lift.car.world.inverted() @ switch.world).to_quaternion()
     out = facing @ Vector((0, 0, 1))
-    key = lift.part(name, (bow + ring + shank + tag).along("z"), home + out * 0.014, facing)
+    key = lift.part(name, (bow + shank).along("z"), home + out * 0.014, facing)
     lift.mark(name, (0, 0, 0.05), key)
     lift.collider(name, (0.1, 0.1, 0.12), (0, 0, 0.04))
 
