@@ -56,14 +56,19 @@ def traction_hoist(lift, colour=M.blue, **place):
     pin = cylinder(0.007, 0.056, M.steel, 8).along("x")
     pin += cylinder(0.011, 0.005, M.steel, 12).along("x").at(-0.0265, 0, 0)
     pin += bolt(0.009).rot(z=180).rot(y=90).at(0.024, 0, 0)
-    arm += pin + sphere(0.024, M.black, 16).at(end)
+    # A long red grip along the bar's end, by which a hand lifts it: a lever's handle, where a ball
+    # on the end read as a crank's knob.
+    grip = capsule(0.024, 0.08, M.red, 14).along(reach).at(end - reach * 0.03)
+    arm += pin + grip
     lever = lift.part("manual_decent", arm, (-0.13, -0.13, 0.085), parent=hoist)
-    # A sign on either side of the lever's sweep: lift the lever to let the car down.
+    # A sign on either side of the lever's sweep: lift the lever to let the car down. Each faces
+    # away from the lever, so that a view from either side, which sees the lever's sweep whole,
+    # sees the arrow beside it.
     sign = box((0.045, 0.085, 0.004), M.yellow, 0.003) + arrow(0.06, M.black, 0.036).at(0, 0, 0.003)
     hoist.add(
-        sign.at(-0.03, -0.17, 0.2),
+        sign.rot(y=90).at(-0.03, -0.17, 0.2),
         block((-0.045, -0.135, 0.04), (-0.015, -0.12, 0.198), M.dark_steel),
-        sign.at(-0.245, -0.2, 0.2),
+        sign.rot(y=-90).at(-0.245, -0.2, 0.2),
         block((-0.26, -0.17, -0.15), (-0.23, -0.155, 0.198), M.dark_steel),
         block((-0.26, -0.17, -0.15), (-0.2, -0.11, -0.12), M.dark_steel),
     )
