@@ -162,14 +162,14 @@ def electrical_control_box(lift, width=0.24, height=0.36, depth=0.11, **place):
 def door_switch(lift, name="door_switch", through=0.04, **place):
     """A latch centred in a post `through` thick, with a green handle on either side.
 
-    Each side has a white plate behind the latch, with the door sign above it and, beside the
-    handle's tip, an arrow the way the handle turns to open the door.
+    Each side has a white plate behind the latch with, beside the handle's tip, an arrow the way
+    the handle turns and the door sign at its head: turned that way, the handle opens the door.
     """
     body = plate(0.05, 0.13, 0.022, M.black) + corners(screw(0.004), 0.03, 0.105).at(0, 0, 0.022)
     # The handle hangs from y = 0.025 and turns 40 degrees clockwise, its tip 0.08 out.
-    turn = turn_arrow(0.092, 0.008, 272, 222, M.black).at(0, 0.025, 0)
-    sign = plate(0.12, 0.23, 0.002, M.white, 0).at(-0.022, 0.03, 0)
-    sign += door_sign().at(0, 0.108, 0.002) + turn.at(0, 0, 0.0022)
+    turn = turn_arrow(0.092, 0.008, 272, 218, M.black).at(0, 0.025, 0)
+    sign = plate(0.15, 0.23, 0.002, M.white, 0).at(-0.037, 0.03, 0)
+    sign += door_sign().at(-0.076, 0.012, 0.002) + turn.at(0, 0, 0.0022)
     body = sign + body.at(0, 0, 0.002)
     switch = lift.part(name, body.at(0, 0, through / 2).mirrored("z"), **place)
     grip = disc(0.016, 0.022, M.green, 12) + box((0.024, 0.09, 0.016), M.green).at(0, -0.035, 0.026)
@@ -187,9 +187,11 @@ def door_switch(lift, name="door_switch", through=0.04, **place):
 def triangle_key(lift, **place):
     """A key with a T-grip in its socket. Its motion gives it a quarter turn clockwise, from across
     to pointing down. The plate says so above the socket, where the grip lies in neither position: a
-    clockwise arrow from a shut padlock to an open one."""
+    clockwise arrow from a shut padlock to an open one, and under it an arrow back from the open one
+    to the shut one, so that a key that has been turned shows the way back to lock."""
     sign = polygon([(-0.01, 0), (0.01, 0), (0, 0.017)], M.black).at(0.026, -0.05, 0.007)
     marks = turn_arrow(0.058, 0.0065, 120, 60, M.black)
+    marks += turn_arrow(0.045, 0.005, 72, 108, M.black)
     marks += padlock(True).at(-0.022, 0.022, 0) + padlock(False).at(0.016, 0.022, 0)
     socket = plate(0.078, 0.15, 0.006, M.white).at(0, 0.01, 0) + sign + marks.at(0, 0, 0.0065)
     socket = lift.part("triangle_key", socket + disc(0.017, 0.014, M.dark_steel, 12), **place)
