@@ -22,7 +22,9 @@ def _views(stage, button):
         {
             "CameraApprovalSticker": view((0.42, 1.8, 1.1), point("approval_sticker"), (70, 0)),
             "CameraBoltWire": view((0.63, -0.05, 1.1), point("bolts_bottom"), (-80, 36)),
-            "CameraBoltWire2": view((1.1, 0.27, 0.02), (0.56, 0.35, 0), (0, 10)),
+            # Along the car's side, so that the guide wire stands off the sheet and is seen to run
+            # down between the rollers and on past the car's floor.
+            "CameraBoltWire2": view((0.95, 0.34, 0.3), (0.56, 0.33, 0), (0, 30)),
             "CameraGuideWire": view((1.05, 1.6, 1.2), (0.56, 1.15, 0), (-60, -40)),
             "CameraMainOverloook": OVERLOOK,
             "CameraMainSwitchSide": GALLERY_VIEW,

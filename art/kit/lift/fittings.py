@@ -188,12 +188,8 @@ def approval_sticker(lift, **place):
     return lift.part("approval_sticker", label, **place)
 
 
-def wire_guide(reach=0.06):
-    """A bracket with two pairs of grooved rollers that pinch a wire running up z = `reach`.
-
-    The rollers turn about z, so that seen from the front they show as wheels on either side of the
-    wire, which sits in their grooves.
-    """
+def _guide_rollers(reach):
+    """Two pairs of grooved rollers on their stands, either side of a wire running up z = `reach`."""
     rim = [
         (0, -0.009),
         (0.026, -0.009),
@@ -209,11 +205,26 @@ def wire_guide(reach=0.06):
     roller += screw(0.008).at(0, 0, reach + 0.012)
     stand = block((-0.012, -0.012, 0.008), (0.012, 0.012, reach - 0.012), M.galvanised)
     pair = (roller + stand).at(0.027, 0, 0).mirrored("x")
+    return pair.at(0, 0.036, 0).mirrored("y")
+
+
+def wire_guide(reach=0.06):
+    """A bracket with two pairs of grooved rollers that pinch a wire running up z = `reach`.
+
+    The rollers turn about z, so that seen from the front they show as wheels on either side of the
+    wire, which sits in their grooves.
+    """
     return Mesh(
         plate(0.13, 0.2, 0.008, M.galvanised),
         corners(screw(0.009), 0.1, 0.17).at(0, 0, 0.008),
-        pair.at(0, 0.036, 0).mirrored("y"),
+        _guide_rollers(reach),
     )
+
+
+def wire_guide_hint(reach=0.06):
+    """The shape of a wire guide's hint: its rollers and their stands. The bracket stays plain, so
+    that the glow shows wheels standing off the car round the wire and not a plate to press."""
+    return _guide_rollers(reach)
 
 
 def limit_switch(plunger=0.04):

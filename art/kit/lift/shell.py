@@ -1,6 +1,15 @@
 """What the cars of all lifts have in common: their plan, sheet metal, joints and wire guides."""
 
-from kit.lift.fittings import anchor_point, bolt, bushing, plate, screw, window, wire_guide
+from kit.lift.fittings import (
+    anchor_point,
+    bolt,
+    bushing,
+    plate,
+    screw,
+    window,
+    wire_guide,
+    wire_guide_hint,
+)
 from toolkit import M, Mesh, beam, block, extrude, rect, sector, slab, tube
 
 DOOR_LEFT, DOOR_RIGHT, DOOR_TOP = -0.455, 0.19, 2.03
@@ -92,6 +101,8 @@ def overhead_anchor(lift, roof, frame):
 def wire_guides(lift):
     low, high = GUIDE_HEIGHTS
     pair = wire_guide(0.07).row(2, (0, high - low, 0))
+    hint = wire_guide_hint(0.07).row(2, (0, high - low, 0))
     for name, side in (("wire_guides_left", -1), ("wire_guides_right", 1)):
         lift.part(name, pair, (side * 0.49, low, 0), (0, side * 90, 0))
+        lift.silhouette(name, hint)
         lift.collider(name, (0.22, 0.24, 0.16), (0, 0, 0.08))
