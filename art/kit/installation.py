@@ -31,6 +31,7 @@ _CABLE_LINKS = 14
 
 _WIRES = ("guide_wire_left", "guide_wire_right", "drive_safety_wire")
 WIRE_HINT_GROWTH = 0.022  # metres from a wire's surface to its hint's
+GUIDE_WIRE_HINT_GROWTH = 0.011
 
 # A guide wire is slack between the wire guides of a car on the bottom gallery.
 _SLACK = (0.35, 1.325, 2.3)
@@ -89,8 +90,11 @@ class Installation:
     def hover_as(self, part, name, level=site.BOTTOM):
         node, pieces, _ = self._parts[part, level]
         node, pieces = self._hints.get((part, level), (node, pieces))
-        # Hugging a wire as closely as a handle, the glow is a hairline from a gallery away.
-        grow = WIRE_HINT_GROWTH if part in _WIRES else 0.006
+        # Hugging a wire as closely as a handle, the glow is a hairline from a gallery away. A guide
+        # wire is seen close beside the car, where a wider glow reads as a bar or a door post.
+        grow = 0.006
+        if part in _WIRES:
+            grow = GUIDE_WIRE_HINT_GROWTH if part.startswith("guide_wire") else WIRE_HINT_GROWTH
         return node.hover(name, *pieces, grow=grow)
 
     def click(self, *parts):

@@ -25,7 +25,8 @@ def _views(stage, button):
             # Along the car's side, so that the guide wire stands off the sheet and is seen to run
             # down between the rollers and on past the car's floor.
             "CameraBoltWire2": view((0.95, 0.34, 0.3), (0.56, 0.33, 0), (0, 30)),
-            "CameraGuideWire": view((1.05, 1.6, 1.2), (0.56, 1.15, 0), (-60, -40)),
+            # Up the car's side to the upper wire guide, through which the wire runs on to the top.
+            "CameraGuideWire": view((1.2, 1.55, 1.8), (0.56, 2.3, 0), (-20, 95)),
             "CameraMainOverloook": OVERLOOK,
             "CameraMainSwitchSide": GALLERY_VIEW,
             "CameraUpButton": view((-0.2, 1.45, 1.4), point(button), (-40, 0)),
