@@ -10,7 +10,7 @@ from kit.lift.fittings import (
     wire_guide,
     wire_guide_hint,
 )
-from toolkit import M, Mesh, beam, block, extrude, rect, sector, slab, tube
+from toolkit import M, Mesh, beam, block, circle, cylinder, extrude, rect, slab, tube
 
 DOOR_LEFT, DOOR_RIGHT, DOOR_TOP = -0.455, 0.19, 2.03
 # Wires as (x, z) in the car.
@@ -66,10 +66,14 @@ def gusset(corner=0.0, turned=(0, 0, 0)):
 
 
 def gusset_hint(corner=0.0):
-    """The shape of a gusset's hint: a ring round each bolt's washer. Bolt ends, nuts and marking
-    lines stay plain inside the rings, and so does the plate, so the glow reads as three bolts."""
-    halo = sector(0.0225, 0.0275, 0.004, M.steel, sides=20).along("z").at(0, 0, 0.004)
-    return _gusset_bolts(corner, lambda n: halo)
+    """The shape of a gusset's hint: each bolt's nut and threaded end, so that the glow shows three
+    bolts standing out of a plate. The washers and the plate stay plain, and so do the marking
+    lines across them."""
+    radius = 0.014  # that of the gusset's bolts
+    top, washer = radius * 1.1, radius * 0.2
+    nut = extrude(circle(radius, sides=6), top - washer, M.steel).at(0, 0, (top + washer) / 2)
+    nut += cylinder(radius * 0.5, radius * 0.8, M.steel, 10).along("z").at(0, 0, top + radius * 0.4)
+    return _gusset_bolts(corner, lambda n: nut)
 
 
 def bolted_joints(lift, roof, corner=0.0):
