@@ -69,14 +69,22 @@ class Climber(Actor):
         self.look_at()
 
     def take_fence(self, fence, landing):
-        """Steps up to the fence on the point `fence` and takes its top rail in both hands, to
-        climb over it towards `landing`: how climb_over starts."""
+        """Steps up to the fence on the point `fence`, takes its top rail in both hands and sets
+        the left foot on its lowest rail, to climb over it towards `landing`: how climb_over
+        starts. A figure that already stands so stays as it is."""
+        if getattr(self, "_ready_to_climb", None) == (tuple(fence), tuple(landing)):
+            return
         fence, facing = Vector(fence), self._facing(bearing(fence, landing), fence)
-        along = heading(facing).col[0]
+        over, along = heading(facing).col[2], heading(facing).col[0]
         top = fence + UP * site.FENCE_HEIGHT
-        self.walk_to(fence - heading(facing).col[2] * 0.36, facing + 30)
+        self.walk_to(fence - over * 0.36, facing + 30)
         grips = hand(LEFT, top + along * 0.34, FIST, roll=70)
         self.act(0.6, {**grips, **hand(RIGHT, top + along * 0.2, FIST, roll=70), "gaze": top})
+        stooped = {"bow": Vector((52, 0, 0)), "hips": Vector((0, 0.9, -0.1)), "splay": 0.3}
+        self.step(
+            LEFT, self._fence_rail(fence, along) - over * 0.1, facing + 70, 0.6, 0.12, stooped
+        )
+        self._ready_to_climb = tuple(fence), tuple(landing)
 
     def climb_over(self, fence, landing):
         """Climbs the fence that stands on the point `fence` and gets down on `landing`.
@@ -84,13 +92,12 @@ class Climber(Actor):
         The figure straddles the fence on its lowest rail and ends facing it. It needs 0.5 m of
         room along the fence either way.
         """
+        self.take_fence(fence, landing)
+        self._ready_to_climb = None
         fence, facing = Vector(fence), self._facing(bearing(fence, landing), fence)
         over, along = heading(facing).col[2], heading(facing).col[0]
-        rail = fence + UP * (site.FENCE_RAILS[0] + 0.02) - along * 0.05
+        rail = self._fence_rail(fence, along)
         top = fence + UP * site.FENCE_HEIGHT
-        self.take_fence(fence, landing)
-        stooped = {"bow": Vector((52, 0, 0)), "hips": Vector((0, 0.9, -0.1)), "splay": 0.3}
-        self.step(LEFT, rail - over * 0.1, facing + 70, 0.6, 0.12, stooped)
         astride = top - along * 0.48 + UP * 0.06
         self._swing(RIGHT, astride - over * 0.2, facing + 90, rail - over * 0.12)
         self._swing(RIGHT, astride + over * 0.2, facing + 90, rail - over * 0.04)
@@ -102,6 +109,11 @@ class Climber(Actor):
             self.step(side, footprint, facing + 160, 0.6, over * 0.08, posture)
         self.release()
         self.walk_to(landing, facing + 180)
+
+    @staticmethod
+    def _fence_rail(fence, along):
+        """Where a foot stands on the lowest rail of the fence on the point `fence`."""
+        return fence + UP * (site.FENCE_RAILS[0] + 0.02) - along * 0.05
 
     def _swing(self, side, point, facing, base):
         """Swings a leg through the air while the weight is over `base`."""
