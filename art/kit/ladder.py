@@ -69,7 +69,12 @@ def eye_hint(parent, name):
     return shell
 
 
-def over_rail(shell, low, high, width=0.11):
+# How wide the hint on a stretch of rail is, and a climb's: the whole ladder, so that it shows
+# beside the climber.
+RAIL_WIDTH, CLIMB_WIDTH = 0.11, 0.56
+
+
+def over_rail(shell, low, high, width=RAIL_WIDTH):
     """The position and scale that stretch an eye's shell over the rail between two heights.
 
     Wide and deep enough to stand out beside a lanyard, and to take in a slider on the rail; as

@@ -47,10 +47,13 @@ def _slider_place(hint, floor, hidden=True):
 
 
 def _climb_hint(worker, hint, clip, way):
-    """Lays the hint over the whole width of the ladder, from the slider down (-1) or up (1)."""
+    """Lays the hint over the whole width of the ladder, from just below (-1) or above (1) the
+    slider, which it leaves plain."""
     height = rigging.slider_on_rail(worker.frames()).translation.y
-    reach = sorted((height + way * 0.1, height + way * _CLIMB))
-    ladder.hold(worker.root.clip(clip), hint, *ladder.over_rail(hint, *reach, width=0.56))
+    reach = sorted((height + way * 0.15, height + way * _CLIMB))
+    ladder.hold(
+        worker.root.clip(clip), hint, *ladder.over_rail(hint, *reach, width=ladder.CLIMB_WIDTH)
+    )
 
 
 def _swing(worker, hatch, clip, start, opening):

@@ -25,7 +25,7 @@ def ladder_anchor(eye):
 # stretch (below, above) of it about the slider's place level with the chest.
 LOW_EYE, HIGH_EYE, TOP_EYE = ladder.eye(CAR + 1.5), ladder.eye(CAR + 1.8), ladder.eye(TOP + 1.6)
 LOW_ANCHOR, HIGH_ANCHOR, TOP_ANCHOR = (ladder_anchor(eye) for eye in (LOW_EYE, HIGH_EYE, TOP_EYE))
-SLIDER, UPWARDS, DOWNWARDS = (-0.2, 0.2), (-0.1, 1.3), (-1.3, 0.1)
+SLIDER, UPWARDS, DOWNWARDS = (-0.2, 0.2), (0.15, 1.3), (-1.3, -0.15)
 RUNGS = round((TOP - CAR) / site.RUNG_PITCH)
 # The right hand rests low, so that its arm hides neither the slider nor the hooks.
 RESTING_RUNGS = {LEFT: 6, RIGHT: 4}
@@ -105,7 +105,8 @@ class Climb:
             place, scale = ladder.over_part(self.hint, frames["slider"], SLIDER_BODY, 0.025)
         else:
             height = rigging.slider_on_rail(frames).translation.y
-            place, scale = ladder.over_rail(self.hint, height + at[0], height + at[1])
+            width = ladder.CLIMB_WIDTH if at in (UPWARDS, DOWNWARDS) else ladder.RAIL_WIDTH
+            place, scale = ladder.over_rail(self.hint, height + at[0], height + at[1], width)
         ladder.hold(self.worker.root.clip(name), self.hint, place, scale)
 
     def _hook_to_take_off(self, frames, eye):
