@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,10 +24,6 @@ class PulseListener : public Component {
 
   /// Starts the pulse of the state's first row.
   virtual void UpdateHighlight(const std::string& state);
-
-  bool Pulsing() const { return pulse_; }
-  /// Where the pulse stands, from -1 to 1 (brightest); at 0 and below it is unseen.
-  float Wave() const { return std::sin(pulseTime_); }
 
  protected:
   struct Row {

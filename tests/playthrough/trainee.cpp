@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "playthrough/progress.h"
-#include "scene/highlight.h"
 #include "ui/test_window.h"
 
 namespace lift::test {
@@ -18,20 +17,6 @@ std::string DescribeDeadEnd() {
                      "\", after \"" + Script()._currentState + "\"; open windows:";
   for (const std::string& window : OpenWindows()) text += ' ' + window;
   return text;
-}
-
-/// One whole swing of the hints' pulse, in seconds, and how bright a photographed hint is at least.
-constexpr double kOnePulse = 2.6;
-constexpr float kBrightHint = 0.8f;
-
-/// Whether the pulsing hint is near its brightest, or no hint pulses.
-bool HintShows() {
-  const PulseListener* pulses[] = {TheEngine().FindComponent<Highlight2>(),
-                                   TheEngine().FindComponent<Highlight>()};
-  for (const PulseListener* pulse : pulses) {
-    if (pulse && pulse->Pulsing()) return pulse->Wave() > kBrightHint;
-  }
-  return true;
 }
 
 }  // namespace
@@ -121,11 +106,6 @@ const Move* Trainee::DueMove() const {
 void Trainee::Study(const std::string& subject) {
   if (mischief_) return;
   if (album_ && !subject.starts_with("touch")) device_.RunFor(0.25);
-  // A due step is photographed with its hint near the top of its pulse, as a trainee who looks
-  // for the hint sees it, not in the half of the pulse in which it is gone.
-  if (album_ && subject.starts_with("touch")) {
-    (void)device_.RunUntil([] { return HintShows(); }, kOnePulse);
-  }
   for (const std::string& fault : FindTextFaults()) faults_.insert(fault);
   if (album_) album_->Shoot(subject);
 }
