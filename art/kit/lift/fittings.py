@@ -34,12 +34,19 @@ def screw(radius=0.005):
     )
 
 
+def _nut(radius, material):
+    """A bolt's hexagon nut, standing on its washer, and the heights of the washer and the nut."""
+    washer, top = radius * 0.2, radius * 1.1
+    nut = extrude(circle(radius, sides=6), top - washer, material).at(0, 0, (top + washer) / 2)
+    return nut, washer, top
+
+
 def bolt(radius=0.014, turned=0):
     """A nut on its washer, on a bolt whose threaded end stands out beyond it, with a marking line
     across bolt end, nut, washer and the face beneath that breaks if the nut is `turned` (degrees).
     The nut's flats are `radius` * 0.87 from its axis; its top is at radius * 1.1."""
-    washer, top, line = radius * 0.2, radius * 1.1, radius * 0.3
-    nut = extrude(circle(radius, sides=6), top - washer, M.galvanised).at(0, 0, (top + washer) / 2)
+    nut, washer, top = _nut(radius, M.galvanised)
+    line = radius * 0.3
     nut += block(
         (-line / 2, -radius * 0.86, top - 0.001), (line / 2, -radius * 0.5, top + 0.0008), M.red, 0
     )
@@ -60,6 +67,14 @@ def bolt(radius=0.014, turned=0):
         (-line / 2, -radius * 1.5, washer), (line / 2, -radius * 0.87, washer + 0.0008), M.red, 0
     )
     return disc(radius * 1.5, washer, M.steel, 12) + seat + bolt_end + nut.rot(z=turned)
+
+
+def bolt_hint(radius=0.014):
+    """The shape of a bolt's hint: its nut and the threaded end that stands out of it. The washer
+    and the marking line stay plain."""
+    nut, _, top = _nut(radius, M.steel)
+    end = cylinder(radius * 0.5, radius * 0.8, M.steel, 10).along("z").at(0, 0, top + radius * 0.4)
+    return nut + end
 
 
 def bushing(material=M.rubber):
@@ -188,8 +203,12 @@ def approval_sticker(lift, **place):
     return lift.part("approval_sticker", label, **place)
 
 
-def _guide_rollers(reach):
-    """Two pairs of grooved rollers on their stands, either side of a wire running up z = `reach`."""
+def guide_rollers(reach=0.06):
+    """Two pairs of grooved rollers on their stands, either side of a wire running up z = `reach`.
+
+    They are also the shape of a wire guide's hint: its bracket stays plain, so that the glow shows
+    wheels standing off the car round the wire and not a plate to press.
+    """
     rim = [
         (0, -0.009),
         (0.026, -0.009),
@@ -217,14 +236,8 @@ def wire_guide(reach=0.06):
     return Mesh(
         plate(0.13, 0.2, 0.008, M.galvanised),
         corners(screw(0.009), 0.1, 0.17).at(0, 0, 0.008),
-        _guide_rollers(reach),
+        guide_rollers(reach),
     )
-
-
-def wire_guide_hint(reach=0.06):
-    """The shape of a wire guide's hint: its rollers and their stands. The bracket stays plain, so
-    that the glow shows wheels standing off the car round the wire and not a plate to press."""
-    return _guide_rollers(reach)
 
 
 def limit_switch(plunger=0.04):

@@ -3,14 +3,15 @@
 from kit.lift.fittings import (
     anchor_point,
     bolt,
+    bolt_hint,
     bushing,
+    guide_rollers,
     plate,
     screw,
     window,
     wire_guide,
-    wire_guide_hint,
 )
-from toolkit import M, Mesh, beam, block, circle, cylinder, extrude, rect, slab, tube
+from toolkit import M, Mesh, beam, block, extrude, rect, slab, tube
 
 DOOR_LEFT, DOOR_RIGHT, DOOR_TOP = -0.455, 0.19, 2.03
 # Wires as (x, z) in the car.
@@ -69,11 +70,8 @@ def gusset_hint(corner=0.0):
     """The shape of a gusset's hint: each bolt's nut and threaded end, so that the glow shows three
     bolts standing out of a plate. The washers and the plate stay plain, and so do the marking
     lines across them."""
-    radius = 0.014  # that of the gusset's bolts
-    top, washer = radius * 1.1, radius * 0.2
-    nut = extrude(circle(radius, sides=6), top - washer, M.steel).at(0, 0, (top + washer) / 2)
-    nut += cylinder(radius * 0.5, radius * 0.8, M.steel, 10).along("z").at(0, 0, top + radius * 0.4)
-    return _gusset_bolts(corner, lambda n: nut)
+    hint = bolt_hint()
+    return _gusset_bolts(corner, lambda n: hint)
 
 
 def bolted_joints(lift, roof, corner=0.0):
@@ -105,7 +103,7 @@ def overhead_anchor(lift, roof, frame):
 def wire_guides(lift):
     low, high = GUIDE_HEIGHTS
     pair = wire_guide(0.07).row(2, (0, high - low, 0))
-    hint = wire_guide_hint(0.07).row(2, (0, high - low, 0))
+    hint = guide_rollers(0.07).row(2, (0, high - low, 0))
     for name, side in (("wire_guides_left", -1), ("wire_guides_right", 1)):
         lift.part(name, pair, (side * 0.49, low, 0), (0, side * 90, 0))
         lift.silhouette(name, hint)
