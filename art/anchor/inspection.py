@@ -5,7 +5,7 @@ from anchor import parts
 from anchor.handling import GONE
 from anchor.workplace import MOUNT, Workplace, fitted, hand_for, ladder_section, shifted, turned
 from kit.people import LEFT, RIGHT
-from toolkit import M, Vector
+from toolkit import M
 
 _ARMS = {LEFT: (-0.3, 0.3, 0.9), RIGHT: (0.45, 0.3, 0.85)}
 _BAR_TURNS = (25, 0, 6), (-35, 0, -4)

@@ -29,9 +29,14 @@ _MOTIONS = {
 
 _CABLE_LINKS = 14
 
-_WIRES = ("guide_wire_left", "guide_wire_right", "drive_safety_wire")
-WIRE_HINT_GROWTH = 0.022  # metres from a wire's surface to its hint's
-GUIDE_WIRE_HINT_GROWTH = 0.011
+# Metres from a wire's surface to its hint's. Hugging a wire as closely as a handle, the glow is a
+# hairline from a gallery away; a guide wire is seen close beside the car, where a wider glow reads
+# as a bar or a door post.
+_WIRE_HINT_GROWTH = {
+    "guide_wire_left": 0.011,
+    "guide_wire_right": 0.011,
+    "drive_safety_wire": 0.022,
+}
 
 # A guide wire is slack between the wire guides of a car on the bottom gallery.
 _SLACK = (0.35, 1.325, 2.3)
@@ -90,12 +95,7 @@ class Installation:
     def hover_as(self, part, name, level=site.BOTTOM):
         node, pieces, _ = self._parts[part, level]
         node, pieces = self._hints.get((part, level), (node, pieces))
-        # Hugging a wire as closely as a handle, the glow is a hairline from a gallery away. A guide
-        # wire is seen close beside the car, where a wider glow reads as a bar or a door post.
-        grow = 0.006
-        if part in _WIRES:
-            grow = GUIDE_WIRE_HINT_GROWTH if part.startswith("guide_wire") else WIRE_HINT_GROWTH
-        return node.hover(name, *pieces, grow=grow)
+        return node.hover(name, *pieces, grow=_WIRE_HINT_GROWTH.get(part, 0.006))
 
     def click(self, *parts):
         for part in parts:

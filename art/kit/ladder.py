@@ -80,9 +80,8 @@ def over_rail(shell, low, high, width=RAIL_WIDTH):
     Wide and deep enough to stand out beside a lanyard, and to take in a slider on the rail; as
     wide as the ladder, it shows beside a climber who hides the rail.
     """
-    middle, size = Vector((X, (low + high) / 2, site.RAIL_Z + 0.01)), Vector(
-        (width, high - low, 0.1)
-    )
+    middle = Vector((X, (low + high) / 2, site.RAIL_Z + 0.01))
+    size = Vector((width, high - low, 0.1))
     return over_box(shell, middle - size / 2, middle + size / 2)
 
 
