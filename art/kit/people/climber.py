@@ -71,20 +71,18 @@ class Climber(Actor):
     def take_fence(self, fence, landing):
         """Steps up to the fence on the point `fence`, takes its top rail in both hands and sets
         the left foot on its lowest rail, to climb over it towards `landing`: how climb_over
-        starts. A figure that already stands so stays as it is."""
-        if getattr(self, "_ready_to_climb", None) == (tuple(fence), tuple(landing)):
-            return
+        starts. A figure whose left foot already stands there stays as it is."""
         fence, facing = Vector(fence), self._facing(bearing(fence, landing), fence)
         over, along = heading(facing).col[2], heading(facing).col[0]
+        foothold = self._fence_rail(fence, along) - over * 0.1
+        if self.pose["foot", LEFT] == foothold:
+            return
         top = fence + UP * site.FENCE_HEIGHT
         self.walk_to(fence - over * 0.36, facing + 30)
         grips = hand(LEFT, top + along * 0.34, FIST, roll=70)
         self.act(0.6, {**grips, **hand(RIGHT, top + along * 0.2, FIST, roll=70), "gaze": top})
         stooped = {"bow": Vector((52, 0, 0)), "hips": Vector((0, 0.9, -0.1)), "splay": 0.3}
-        self.step(
-            LEFT, self._fence_rail(fence, along) - over * 0.1, facing + 70, 0.6, 0.12, stooped
-        )
-        self._ready_to_climb = tuple(fence), tuple(landing)
+        self.step(LEFT, foothold, facing + 70, 0.6, 0.12, stooped)
 
     def climb_over(self, fence, landing):
         """Climbs the fence that stands on the point `fence` and gets down on `landing`.
@@ -93,7 +91,6 @@ class Climber(Actor):
         room along the fence either way.
         """
         self.take_fence(fence, landing)
-        self._ready_to_climb = None
         fence, facing = Vector(fence), self._facing(bearing(fence, landing), fence)
         over, along = heading(facing).col[2], heading(facing).col[0]
         rail = self._fence_rail(fence, along)
