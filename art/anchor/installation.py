@@ -12,7 +12,7 @@ from anchor.workplace import shifted, turned
 from kit import site
 from kit.people import LEFT, RIGHT
 from kit.tour import Tour
-from toolkit import M, Vector, arrow, cylinder
+from toolkit import M, Mesh, Vector, arrow, cylinder, polygon, rect
 
 VIEW = near((0.56, 0.13, 0.69), (0, 0.04, 0), (-10, -72))
 ZOOM_DISTANCE = 0.2
@@ -23,6 +23,27 @@ ANCHOR_BLOW, PLUG_BLOW = 1.15, 3.0
 HAMMER_LAG = 1.0
 # Where the elbow lies, for a hand that works on the right stile.
 RIGHT_ARM = (0.65, -0.75, 0.05)
+# Where the anchor point's hint is first held from where it hangs: clear of the heads, and out
+# along the line towards VIEW, so that there the heads stand in its keyholes' round holes.
+HELD_OUT = Vector((0.035, 0.002, 0.043))
+# The turn about y that faces a sign beside the anchor point towards VIEW.
+_FACING = 40
+
+
+def _hammer_sign():
+    """The hammer drawn flat, as seen from its side, with the orange grip and white faces of the
+    one on the board. The middle of its striking face is the origin, and it strikes towards -y."""
+    pieces = [
+        ((0.032, 0.04, (0, 0.031)), M.steel),
+        ((0.032, 0.011, (0, 0.0055)), M.white),
+        ((0.032, 0.011, (0, 0.0565)), M.white),
+        ((0.07, 0.011, (-0.051, 0.031)), M.galvanised),
+        ((0.06, 0.019, (-0.116, 0.031)), M.orange),
+    ]
+    back = Mesh(polygon(rect(w + 0.005, h + 0.005, at, 0.003), M.black) for (w, h, at), _ in pieces)
+    front = Mesh(polygon(rect(w, h, at), material) for (w, h, at), material in pieces)
+    # Lifted a little by the grip end, as at the top of a swing.
+    return (back + front.at(0, 0, 0.0005)).rot(z=-20)
 
 
 def _zoom_marker(scene, name, view):
@@ -70,6 +91,12 @@ def _rung_part(place, part, which, side, arm):
 
     tape = cylinder(RUNG_RADIUS + 0.001, 0.05, M.orange, 20).along("x").at(0.13, 0, 0).mirrored()
     place.ladder.add(tape.at(site.LADDER_X, y, MOUNT.z))
+    # Until the hand comes, an arrow in line with the rung points into its open end on the far
+    # stile, where the part goes in; the part itself lies in the case.
+    mouth_x = MOUNT.x - parts.LADDER_SPAN
+    into = arrow(0.16, M.orange, 0.06).rot(z=-90)
+    sign = player.node(f"IntoRung{which.title()}", into, at=(mouth_x - 0.15, y, MOUNT.z + 0.01))
+    clip.resize(sign, {0: 1, 0.4: GONE})
     mouth = cylinder(0.02, 0.004, M.hover, 16).along("x").at(home.translation)
     hint = player.hover(f"hover_runge_{which}", rung().at(site.LADDER_X, y, MOUNT.z) + mouth)
     clip.resize(hint, {0: 1, 0.2: GONE})
@@ -79,11 +106,11 @@ def _rung_part(place, part, which, side, arm):
 
 
 def _blow_to_come(player, hung):
-    """Once the anchor point hangs, an arrow beside its slots points down: what the next touch is
-    for. It goes as the hammer leaves the board."""
-    down = arrow(0.07, M.orange, 0.045).rot(z=180).rot(y=90)
+    """Once the anchor point hangs, the hammer's sign above an arrow beside its slots, pointing
+    down: what the next touch is for. It goes as the hammer leaves the board."""
+    down = arrow(0.07, M.orange, 0.045).rot(z=180) + _hammer_sign().at(0, 0.045, 0)
     side = hung @ Vector((-0.08, parts.PITCH / 2, parts.THICKNESS))
-    sign = player.node("DownArrow", down, scale=GONE, at=side)
+    sign = player.node("DownArrow", down.rot(y=_FACING), scale=GONE, at=side)
     gone = HAMMER_LAG + 0.25
     player.clip("anchor1").resize(sign, {0: GONE, 1.9: GONE, 2.2: 1})
     player.clip("anchor2").resize(sign, {0: 1, gone: 1, gone + 0.2: GONE})
@@ -101,10 +128,11 @@ def _anchor_point(place, part, hammer):
     _blow_to_come(player, hung)
     _zoom_marker(place.scene, "ZoomAnchor", near((0.4, 0.42, 0.56), (0.1, 0.32, 0)))
 
-    # The hint shows the anchor point's place, and then rises with it to where it hangs.
-    ladder = place.ladder
-    hint = ladder.hover("hover_anchor", (parts.plate() + parts.eye()).transformed(home), grow=0.002)
-    ladder.clip("hover_anchor").move(hint, {0: (0, 0, 0), 1.9: (0, parts.DROP, 0)})
+    # The hint shows the anchor point held out in front of the heads with its keyholes over them,
+    # the way it goes on, and then follows it onto the heads, where it hangs.
+    ladder, held = place.ladder, shifted(hung, *HELD_OUT)
+    hint = ladder.hover("hover_anchor", (parts.plate() + parts.eye()).transformed(held), grow=0.002)
+    ladder.clip("hover_anchor").move(hint, {0: (0, 0, 0), 1.5: (0, 0, 0), 2.1: -HELD_OUT})
     ladder.click("click_anchor", size=(0.07, 0.52, 0.12), at=MOUNT + Vector((0.01, 0.08, 0)))
 
 
@@ -123,6 +151,13 @@ def _plug(place, part, hammer, which, hole):
     # Untagged, so that the hint outlasts the zoom on the other plug; it goes with its own blow.
     ring = cylinder(0.025, 0.012, M.hover, 20).along("x").at(home.translation)
     driven.resize(player.hover(f"hover_{hole}", ring, grow=0, tagged=False), {0: 1, 0.2: GONE})
+    # While the plug stands proud, the hammer's sign beside it aims at its cap: what the next
+    # touch is for. It goes as the hammer leaves the board.
+    aimed = _hammer_sign().rot(z=90).rot(y=_FACING)
+    beside = home @ Vector((-0.07, 0, parts.PLUG_CAP))
+    sign = player.node(f"Hammer{which.title()}Plug", aimed, scale=GONE, at=beside)
+    player.clip(f"plug_{which}1").resize(sign, {0: GONE, 1.7: GONE, 2: 1})
+    driven.resize(sign, {0: 1, 0.85: 1, 1.05: GONE})
     player.click(
         f"click_{hole}", size=(0.05, 0.14, 0.11), at=home.translation - Vector((0.005, 0, 0))
     )
