@@ -22,11 +22,18 @@ _CLIPS = {
 }
 
 
+# The lower bar first slides out from under the hand lens, and goes back under it at the end.
+_SLIDES = {"Runge1": (-0.16, 0, 0)}
+
+
 def _present(part):
-    clip, side, taken, back, offset, turns = _CLIPS[part.parent.name]
-    stops = [part.world, *(shifted(part.world, *offset) @ turned(*t) for t in turns), part.world]
+    name = part.parent.name
+    clip, side, taken, back, offset, turns = _CLIPS[name]
+    laid = [part.world, shifted(part.world, *_SLIDES[name])] if name in _SLIDES else [part.world]
+    raised = [shifted(part.world, *offset) @ turned(*t) for t in turns]
+    stops = [*laid, *raised, *reversed(laid)]
     hand, hold = hand_for(part, side)
-    way = {taken + (back - taken) * k / 3: stop for k, stop in enumerate(stops)}
+    way = {taken + (back - taken) * k / (len(stops) - 1): stop for k, stop in enumerate(stops)}
     hand.carry(clip, way, hold, _ARMS[side])
 
 

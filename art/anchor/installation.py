@@ -23,6 +23,9 @@ ANCHOR_BLOW, PLUG_BLOW = 1.15, 3.0
 HAMMER_LAG = 1.0
 # Where the elbow lies, for a hand that works on the right stile.
 RIGHT_ARM = (0.65, -0.75, 0.05)
+# For a plug, which lies at the board's left above the hammer, the arm comes from the trainee,
+# not across the board.
+PLUG_ARM = (0.45, -0.55, 0.7)
 # Where the anchor point's hint is first held from where it hangs: clear of the heads, and out
 # along the line towards VIEW, so that there the heads stand in its keyholes' round holes.
 HELD_OUT = Vector((0.035, 0.002, 0.043))
@@ -140,7 +143,7 @@ def _plug(place, part, hammer, which, hole):
     player, home = part.parent, fitted(part.parent.name)
     hand, hold = hand_for(part)
     way = {0.5: part.world, 1.3: shifted(home, 0.09, 0, 0), 1.8: shifted(home, PROUD, 0, 0)}
-    hand.carry(f"plug_{which}1", way, hold, RIGHT_ARM)
+    hand.carry(f"plug_{which}1", way, hold, PLUG_ARM)
     driven = _drive(part, f"plug_{which}2", home, (PROUD, 0, 0), PLUG_BLOW)
     cap = home @ Vector((0, 0, parts.PLUG_CAP))
     hammer.swing(f"plug_{which}", cap, 0, 0.6, PLUG_BLOW, RIGHT_ARM)

@@ -53,12 +53,12 @@ KIT = {
     "AnchorPoint": (parts.anchor_point, pose((0.235, -0.07, 0.004)), _SEATED),
     "Plug1": (
         parts.plug,
-        pose((0.335, 0.142, 0.03), (0, 40, 0)),
+        pose((-0.33, -0.028, 0.03), (0, 40, 0)),
         _SEATED @ pose(parts.HOLES["top"]),
     ),
     "Plug2": (
         parts.plug,
-        pose((0.335, -0.108, 0.03), (0, 40, 0)),
+        pose((-0.2, -0.028, 0.03), (0, 40, 0)),
         _SEATED @ pose(parts.HOLES["bottom"]),
     ),
     "Hammer": (parts.hammer, pose((0.0, -0.135, 0.025), (0, 0, 90)), None),
@@ -66,15 +66,22 @@ KIT = {
 
 
 # Where the parts lie on the bench's cloth, out of their case: the bars with their heads to the
-# right, the anchor point face up, and the plugs on their sides to show their caps and ribs.
+# right, the anchor point face up, and the plugs on their sides at the front, nearest the trainee,
+# to show their caps and ribs. The hammer, which nothing here checks, stays in the case.
 ON_BENCH = {
     "Runge2": pose((0.1, 0.2, 0.027)),
     "Runge1": pose((0.1, 0.07, 0.027)),
     "AnchorPoint": pose((0.235, -0.07, 0.001)),
-    "Plug1": pose((0.34, 0.12, 0.02), (0, 90, -12)),
-    "Plug2": pose((0.34, -0.1, 0.02), (0, 90, 8)),
-    "Hammer": pose((-0.05, -0.17, 0.022), (0, 0, 90)),
+    "Plug1": pose((-0.02, -0.17, 0.02), (0, 90, -50)),
+    "Plug2": pose((0.1, -0.17, 0.02), (0, 90, -40)),
+    "Hammer": pose((0.15, 0, 0.225 - BENCH_HEIGHT), (0, 0, 90)),
 }
+# The hand lens stands over the lower bar's neck, just clear of it, on its folding legs and the end
+# of its handle: bars are looked over closely, above all behind the head.
+_LENS_TILT, _LENS_AT = 14.5, Vector((0.112, 0.07, 0.042))
+# A steel rule lies along the upper bar, just behind it, to show that the bar is straight; behind
+# it, clear of the hand that takes the bar up.
+_RULE_AT = (-0.07, 0.2 + parts.BAR_RADIUS + 0.04, 0.00075)
 
 
 def hand_for(part, side=RIGHT):
@@ -168,11 +175,29 @@ def _trolley():
 
 
 def _magnifier():
-    """A hand lens, lying on the cloth with its handle towards the trainee."""
+    """A hand lens with its handle towards the trainee, tilted to stand on the cloth on the end of
+    the handle and two thin legs folded down from under the rim."""
     rim = torus(0.045, 0.005, M.black, 32).rot(x=90).at(0, 0, 0.006)
     lens = cylinder(0.043, 0.004, M.glass, 32).along("z").at(0, 0, 0.006)
     handle = cylinder(0.009, 0.11, M.black, 12, 0.003).along("y").at(0, -0.1, 0.006)
-    return rim + lens + handle
+    tilted = (rim + lens + handle).rot(x=_LENS_TILT).at(_LENS_AT)
+    legs = Mesh()
+    for x in (-0.025, 0.025):
+        foot = rotation((_LENS_TILT, 0, 0)) @ Vector((x, -0.037, 0.002)) + _LENS_AT
+        legs += cylinder(0.0025, foot.z, M.black, 8).along("z").at(foot.x, foot.y, foot.z / 2)
+    return tilted + legs
+
+
+def _rule():
+    """Flat along x, graduated on its upper face."""
+    blade = box((0.42, 0.025, 0.0015), M.aluminium, 0.0003)
+    ticks = Mesh(
+        box((0.0012, 0.005 + 0.005 * (k % 5 == 0), 0.0002), M.black, 0).at(
+            -0.2 + k * 0.01, -0.0095 + 0.0025 * (k % 5 == 0), 0.00085
+        )
+        for k in range(41)
+    )
+    return blade + ticks
 
 
 def _bench():
@@ -183,8 +208,8 @@ def _bench():
     legs = Mesh(leg.at(x, y, 0) for x in (-0.3, 0.56) for y in (-0.26, 0.28))
     shelf = block((-0.32, -0.28, 0.15 - BENCH_HEIGHT), (0.58, 0.3, 0.17 - BENCH_HEIGHT), M.blue)
     case = block((-0.25, -0.2, 0.17 - BENCH_HEIGHT), (0.55, 0.2, 0.28 - BENCH_HEIGHT), M.dark_steel)
-    lens = _magnifier().rot(z=70).at(0.13, -0.19, 0)
-    return Mesh(top, cloth, legs, shelf, case, lens)
+    lens = _magnifier()
+    return Mesh(top, cloth, legs, shelf, case, lens, _rule().at(_RULE_AT))
 
 
 class Workplace:
