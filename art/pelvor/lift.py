@@ -13,7 +13,8 @@ _HOIST = Material(0x3C7A48)
 
 
 def _machinery(lift):
-    machinery.traction_hoist(lift, _HOIST, at=(DRIVE_WIRE[0], 2.26, DRIVE_WIRE[1]))
+    # The lever is seen end on from the rider's place, under the hoist.
+    machinery.traction_hoist(lift, _HOIST, None, at=(DRIVE_WIRE[0], 2.26, DRIVE_WIRE[1]))
     machinery.safety_gripping_device(
         lift, M.white, seen_from=-1, at=(SAFETY_WIRE[0], 1.92, SAFETY_WIRE[1])
     )

@@ -1,21 +1,40 @@
 """The traction hoist, the safety gripping device and the obstruction stops."""
 
+from math import atan2, cos, degrees, radians, sin
+
 from kit.lift.controls import enclosure, gland, padlock, turn_arrow, voltage_sign
 from kit.lift.fittings import GLAZING, bolt, corners, disc, plate, screw
 from toolkit import M, Mesh, Vector, arrow, beam, block, box, capsule, circle, cylinder, extrude
 from toolkit import helix, polygon, quad, rect, rod, sector, sphere, torus, tube
 
 
-# From the lever's pin to the centre of its ball.
+# From the lever's pin to the centre of its ball, and how far (degrees) it is pushed up.
 _LEVER = 0.22
+_LEVER_LIFT = 28
+
+
+def _lever_travel(radius, across):
+    """A curved arrow about the lever's pin, `radius` out and `across` along x from its sweep,
+    from where the grip rests to a little past where it is pushed up. It is round, so that it
+    reads from above, where the lever is mostly seen, as well as from the side."""
+    rest = degrees(atan2(-0.12, 0.135))  # in the (z, y) plane, from +z
+    angles = [radians(rest - 4 + (_LEVER_LIFT + 12) * k / 8) for k in range(9)]
+    path = [(across, radius * sin(a), radius * cos(a)) for a in angles]
+    head = Vector((0, cos(angles[-1]), -sin(angles[-1])))
+    arc = tube(path, 0.008, M.yellow, 8) + sphere(0.008, M.yellow).at(*path[0])
+    cone = cylinder(0.022, 0.05, M.yellow, 12, top=0).along(head)
+    return arc + cone.at(Vector(path[-1]) + head * 0.025)
 
 
 def _wire_inlet(y):
     return cylinder(0.02, 0.04, M.brass, 14, top=0.014).at(0, 0.02, 0).along((0, y, 0)).at(0, y, 0)
 
 
-def traction_hoist(lift, colour=M.blue, **place):
+def traction_hoist(lift, colour=M.blue, travel=(0.285, 0), **place):
     """Adds "traction_hoist" and its lever "manual_decent", whose motion pushes it up.
+
+    `travel` places the arrow of the lever's sweep, as _lever_travel's radius and across, or is
+    None for a car whose views look along the lever, where that arrow reads as a rod.
 
     The drive wire runs up through the origin. The hoist reaches 0.28 to the left, 0.15 up and
     down, 0.16 back to its mount and 0.38 forwards; the lever's pin is at (-0.13, -0.13, 0.085)
@@ -72,7 +91,9 @@ def traction_hoist(lift, colour=M.blue, **place):
         block((-0.26, -0.17, -0.15), (-0.23, -0.155, 0.198), M.dark_steel),
         block((-0.26, -0.17, -0.15), (-0.2, -0.11, -0.12), M.dark_steel),
     )
-    lift.motion("manual_decent", lever, turn=(-28, 0, 0))
+    if travel:
+        hoist.add(_lever_travel(*travel).at(-0.13, -0.13, 0.085))
+    lift.motion("manual_decent", lever, turn=(-_LEVER_LIFT, 0, 0))
     lift.mark("manual_decent", end, lever)
     lift.collider("manual_decent", (0.2, 0.22, 0.24), (0, -0.09, 0.1))
     return hoist

@@ -34,10 +34,11 @@ def in_car(eye, target, at=(0, -35)):
     return View(origin + Vector(eye), origin + Vector(target), at)
 
 
-def lever_view(lift, eye=(0.38, 1.55, 0.3)):
+def lever_view(lift, eye=(0.33, 1.53, 0.08)):
     """The first view, on the manual-descent lever, from far enough that the safety gripping
     device stands whole beside it rather than cut by the frame right in front of the eye. The
-    default eye is by the door, right of the rider's lanyard."""
+    default eye stands off the lever's right, where the lever's sweep and the arrow beside it are
+    seen across, clear of the rider's lanyard."""
     device = Vector.lerp(*lift["safety_gripping_device"].gathered(lift.car).bounds(), 0.5)
     return in_car(eye, lift.point("manual_decent").lerp(device, 0.4))
 
