@@ -27,14 +27,25 @@ def _keyhole():
     return barrel + keyway + plate(0.0055, 0.018, 0.0152, M.black, 0).at(0, -0.004, 0)
 
 
-def _key_marks():
-    """White marks on a dark ring round the key switch: I where the key lies across, to the right,
-    0 where a quarter turn anticlockwise stands it up, and the arrow between them."""
-    ring = sector(0.026, 0.05, 0.002, M.black, sides=20).along("z").at(0, 0, 0.001)
-    on = polygon(rect(0.005, 0.015), M.white).at(0.041, 0, 0)
-    off = sector(0.0035, 0.0065, 0.001, M.white, sides=10).along("z").at(0, 0.039, 0)
-    turn = controls.turn_arrow(0.038, 0.004, 22, 70, M.white)
-    return ring + (on + off + turn).at(0, 0, 0.0025)
+def _key_ring():
+    """A dark ring round the key switch. It bears no positions and no turn arrow: the key is only
+    ever taken out or put in, and marks to turn it by were read as the thing to do with it."""
+    return sector(0.026, 0.05, 0.002, M.black, sides=20).along("z").at(0, 0, 0.001)
+
+
+def _key_sign():
+    """A white label 0.086 wide, facing +z: a key seen side on, clear of the lock face on its
+    left, under a bold arrow out of the lock and back: the key is taken out and put in."""
+    face = block((-0.033, -0.012, 0), (-0.028, 0.012, 0.001), M.black, 0)
+    bow = torus(0.0055, 0.0022, M.black, 10).along("z").at(0.0095, 0, 0.0005)
+    shank = block((-0.021, -0.0015, 0), (0.004, 0.0015, 0.001), M.black, 0)
+    bit = block((-0.021, -0.0055, 0), (-0.013, 0, 0.001), M.black, 0)
+    # Both ways: the same sign stands by a key to be taken out and by an empty lock.
+    lower = [(-0.014, -0.007), (-0.014, -0.003), (0.021, -0.003), (0.021, -0.007)]
+    upper = [(x, -y) for x, y in reversed(lower)]
+    way = polygon([(-0.024, 0), *lower, (0.031, 0), *upper], M.black)
+    drawing = face + (bow + shank + bit).at(0.004, -0.005, 0) + way.at(0, 0.0075, 0.0005)
+    return plate(0.086, 0.04, 0.002, M.white, 0) + drawing.scaled(1.3).at(0.002, 0, 0.0021)
 
 
 def user_control_box(lift, material, reset):
@@ -58,7 +69,10 @@ def user_control_box(lift, material, reset):
     controls.down_button(lift, at=(0, -0.043, 0.002), parent=pair, touch=0.086)
     if reset:
         reset_button(lift, touch=0.086, **on_face(-0.05, 0.015))
-    lift.part("key_switch", _keyhole() + _key_marks(), **on_face(-0.05, -0.08 if reset else -0.04))
+    key_at = -0.068 if reset else -0.04
+    lift.part("key_switch", _keyhole() + _key_ring(), **on_face(-0.05, key_at))
+    # Under the key switch, the sign that its key is taken out and put in, not turned.
+    console.add(_key_sign().at(-0.045, key_at - 0.072, _FACE))
     lift.collider("key_switch", (0.1, 0.1, 0.07), (0, 0, 0.035))
 
 
@@ -108,13 +122,12 @@ def travelling_key(lift, name):
 def key_lock(lift, name, gallery, material):
     """A lock on an arm over a gallery door; its bolt drops behind the door's top rail."""
     reach, height = GATE_POST - KEYHOLE.x, KEYHOLE.y - site.FENCE_HEIGHT
-    sign = plate(0.05, 0.05, 0.002, M.white, 0) + corners(screw(0.004), 0.115, 0.06)
-    symbol = torus(0.008, 0.0025, M.black, 8).along("z").at(-0.011, 0, 0)
-    symbol += block((-0.003, -0.002, 0), (0.02, 0.002, 0.002), M.black, 0)
-    symbol += block((0.012, -0.009, 0), (0.018, 0, 0.002), M.black, 0)
+    # On either face, the sign that its key is taken out and put in, standing up as the key comes
+    # out of the keyhole on top.
+    sign = _key_sign().rot(z=90).scaled(0.85) + corners(screw(0.004), 0.115, 0.06)
     mesh = Mesh(
         box((0.14, 0.085, 0.066), material, 0.008).at(0.02, -0.056, 0),
-        (sign + symbol.at(0, 0, 0.002)).at(0.02, -0.056, 0.033).mirrored("z"),
+        sign.at(0.02, -0.056, 0.033).mirrored("z"),
         _keyhole().rot(x=-90).at(0, -0.014, 0),
         rod((0.06, -0.09, 0.026), (0.06, -height - 0.03, 0.026), 0.007, M.steel).mirrored("z"),
         block((0.08, -0.08, -0.018), (reach + 0.02, -0.04, 0.018), M.galvanised),
