@@ -17,7 +17,7 @@ def main_switch():
     # all bold enough to read from across the gallery.
     off = torus(0.015, 0.0048, M.black, 14).along("z").at(-0.086, 0, 0.001)
     on = polygon(rect(0.011, 0.04), M.black).at(0, 0.086, 0.001)
-    turn = turn_arrow(0.074, 0.009, 160, 112, M.black).at(0, 0, 0.001)
+    turn = turn_arrow(0.08, 0.013, 155, 104, M.black).at(0, 0, 0.001)
     # The power lamp: a lens in a bright bezel, with rays round it on the white face, so that it
     # reads as a lamp whether it is dark or lit.
     lamp_at = (0.06, 0.165)
