@@ -11,8 +11,9 @@ _WINGS = (-1.5, 0, 1.45)
 _HINGE = Vector((site.LADDER_X, 0, site.LADDER_WELL.z1))
 _HANDLE = Vector((-0.25, 0.03, -0.67))
 _OPEN, _GONE = Vector((88, 0, 0)), 0.001
-# Where the slider goes on, above the floor; how far the hint reaches along a climb from it.
-_SLIDER_PLACE, _CLIMB = (1.05, 1.55), 1.3
+# Where the slider goes on, above the floor; how far the hint reaches along a climb from it, down
+# (-1) and up (1). Down, it runs on past the floor into the well, so that the way down shows.
+_SLIDER_PLACE, _CLIMB = (1.05, 1.55), {-1: 2.9, 1: 1.3}
 
 
 def _hand_over_hatch(stage, worker):
@@ -50,7 +51,7 @@ def _climb_hint(worker, hint, clip, way):
     """Lays the hint over the whole width of the ladder, from just below (-1) or above (1) the
     slider, which it leaves plain."""
     height = rigging.slider_on_rail(worker.frames()).translation.y
-    reach = sorted((height + way * 0.15, height + way * _CLIMB))
+    reach = sorted((height + way * 0.15, height + way * _CLIMB[way]))
     ladder.hold(
         worker.root.clip(clip), hint, *ladder.over_rail(hint, *reach, width=ladder.CLIMB_WIDTH)
     )

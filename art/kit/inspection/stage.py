@@ -12,11 +12,12 @@ OUT = 0.01  # the scale of a light that is out
 OUT_OF_SIGHT = Vector((10, 0, 0))  # where the scenario puts a figure that is not wanted
 
 GALLERY_VIEW = View((0.5, 1.5, 1.85), (0.55, 0.72, -0.45), at=(50, -50))
+# At the top, from high over the well's corner between the open hatch and the lift's gate, which
+# then both stand edge on, so that the well shows open below the climber's feet; in the basement,
+# from low down, so that the ladder is seen to run up through the well to the lit gallery above.
 _LADDER_VIEWS = {
-    "CameraSliderTop": View((-0.7, 1.6, 1.55), (-1.25, 0.9, -0.3), at=(-20, -35)),
-    "CameraSliderBasement": View(
-        (0.05, FLOOR + 1.6, 0.65), (-1.2, FLOOR + 1.45, -0.4), at=(0, -80)
-    ),
+    "CameraSliderTop": View((-0.4, 3.45, 0.75), (-1.1, 0.2, -0.3), at=(0, -70)),
+    "CameraSliderBasement": View((-0.7, FLOOR + 1.0, 1.3), (-1.1, FLOOR + 2.0, -0.45), at=(0, -60)),
     "CameraMainBasement": View(
         (-0.35, FLOOR + 1.15, 1.05), (-0.3, FLOOR + 0.75, -0.9), at=(0, -40)
     ),
