@@ -210,7 +210,7 @@ class Installation:
             way_over = [gallery.climbing_treads(), gallery.climbing_rail()]
             self._hints["gate", level] = self._parts["gate", level].node, way_over
         if has_stick:
-            node.add(landing_controls.stick_holder())
+            node.add(landing_controls.stick_holder(up=level == site.BOTTOM))
             child("stick", "Stick", landing_controls.stick(), site.STICK, pad=0.08)
         if level == site.BOTTOM:
             node.node("Hatch", gallery.hatch(), at=(well.x0, 0, (gallery.HATCH_EDGE + well.z1) / 2))

@@ -83,11 +83,12 @@ def _bar(start, end, width, material):
     )
 
 
-def stick_sign():
-    """A plate 0.13 across, facing +z: the stick, held from below, pushes a button marked up."""
+def stick_sign(up=True):
+    """A plate 0.13 across, facing +z: the stick, held from below, pushes a button marked up, or
+    down for a gallery from which the car is sent down."""
     button = polygon(circle(0.03, (-0.02, 0.025), 20), M.black)
     button += polygon(circle(0.024, (-0.02, 0.025), 20), M.white).at(0, 0, 0.0005)
-    button += arrow(0.032, M.black).at(-0.02, 0.025, 0.001)
+    button += arrow(0.032, M.black).rot(z=0 if up else 180).at(-0.02, 0.025, 0.001)
     # The stick comes in from the lower right and its pad lies against the button's rim.
     tip, end = (0.012, -0.008), (0.055, -0.055)
     pusher = _bar(tip, end, 0.009, M.orange) + _bar((0.004, 0.0), (0.02, -0.016), 0.022, M.black)
@@ -97,13 +98,18 @@ def stick_sign():
     )
 
 
-def stick_holder():
-    """The cup on the fence in which the stick stands, with the stick's sign beside it."""
+def stick_holder(up=True):
+    """The cup on the fence in which the stick stands, with the stick's sign beside it.
+
+    The sign is large enough to read from across the gallery, for what it shows is what the stick
+    is for; `up` is as for the sign.
+    """
     x, y, z = site.STICK
     cup = cylinder(0.024, 0.05, M.steel, 8).at(x, y - 0.065, z)
     low, high = site.FENCE_RAILS[1:]
     back = box((0.06, high - low, 0.01), M.steel, 0).at(x, (low + high) / 2, z - 0.035)
-    # The sign stands on the top rail beside the stick, on a post of its own.
-    post = box((0.02, 0.26, 0.01), M.steel, 0).at(x - 0.13, high + 0.1, z - 0.035)
-    sign = post + stick_sign().scaled(1.4, 1.4, 1).at(x - 0.13, high + 0.14, z - 0.03)
+    # The sign stands on the top rail beside the stick, on a post of its own: on the side away from
+    # the car, whose buttons it would hide from across the gallery.
+    post = box((0.02, 0.3, 0.01), M.steel, 0).at(x + 0.16, high + 0.12, z - 0.035)
+    sign = post + stick_sign(up).scaled(1.9, 1.9, 1).at(x + 0.16, high + 0.17, z - 0.03)
     return Mesh(cup, back, torus(0.018, 0.005, M.steel, 8).at(x, high, z), sign)
