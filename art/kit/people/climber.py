@@ -69,12 +69,14 @@ class Climber(Actor):
         self.look_at()
 
     def take_fence(self, fence, landing):
-        """Steps up to the fence on the point `fence`, takes its top rail in both hands and sets
-        the left foot on its lowest rail, to climb over it towards `landing`: how climb_over
-        starts. A figure whose left foot already stands there stays as it is."""
+        """Steps up to the fence on the point `fence`, takes its top rail in both hands, sets the
+        left foot on its lowest rail and lifts the right knee up to the top rail, looking over it
+        at `landing`: how climb_over starts, and a pose that shows which way the figure is going.
+        A figure whose left foot already stands there stays as it is."""
         fence, facing = Vector(fence), self._facing(bearing(fence, landing), fence)
         over, along = heading(facing).col[2], heading(facing).col[0]
-        foothold = self._fence_rail(fence, along) - over * 0.1
+        rail = self._fence_rail(fence, along)
+        foothold = rail - over * 0.1
         if self.pose["foot", LEFT] == foothold:
             return
         top = fence + UP * site.FENCE_HEIGHT
@@ -83,6 +85,8 @@ class Climber(Actor):
         self.act(0.6, {**grips, **hand(RIGHT, top + along * 0.2, FIST, roll=70), "gaze": top})
         stooped = {"bow": Vector((52, 0, 0)), "hips": Vector((0, 0.9, -0.1)), "splay": 0.3}
         self.step(LEFT, foothold, facing + 70, 0.6, 0.12, stooped)
+        knee_up = {"base": rail - over * 0.14, "facing": facing + 55, "bow": Vector((30, 0, 0))}
+        self.step(RIGHT, top + UP * 0.1 - along * 0.16 - over * 0.2, facing + 40, 0.6, 0.1, knee_up)
 
     def climb_over(self, fence, landing):
         """Climbs the fence that stands on the point `fence` and gets down on `landing`.
@@ -93,9 +97,7 @@ class Climber(Actor):
         self.take_fence(fence, landing)
         fence, facing = Vector(fence), self._facing(bearing(fence, landing), fence)
         over, along = heading(facing).col[2], heading(facing).col[0]
-        rail = self._fence_rail(fence, along)
-        top = fence + UP * site.FENCE_HEIGHT
-        astride = top - along * 0.48 + UP * 0.06
+        rail, astride = self._fence_rail(fence, along), self._astride(fence, along)
         self._swing(RIGHT, astride - over * 0.2, facing + 90, rail - over * 0.12)
         self._swing(RIGHT, astride + over * 0.2, facing + 90, rail - over * 0.04)
         self.step(RIGHT, rail + over * 0.1, facing + 110, 0.5, over * 0.1)
@@ -106,6 +108,11 @@ class Climber(Actor):
             self.step(side, footprint, facing + 160, 0.6, over * 0.08, posture)
         self.release()
         self.walk_to(landing, facing + 180)
+
+    @staticmethod
+    def _astride(fence, along):
+        """Where a foot swings over the top rail of the fence on the point `fence`."""
+        return fence + UP * (site.FENCE_HEIGHT + 0.06) - along * 0.48
 
     @staticmethod
     def _fence_rail(fence, along):
