@@ -27,7 +27,10 @@ def _views(stage):
             "CameraBoltWire": view((0.15, 0.2, 1.0), point("bolts_bottom"), (0, 55)),
             "CameraEngine": view((0.25, 1.9, 1.6), point("engine_window")),
             "CameraBoltWire2": view((-0.78, 2.44, 0.45), (-0.56, 2.3, 0), (0, -20)),
-            "CameraGuideWire": view((-0.82, 1.2, 0.95), (-0.56, 1.0, 0), (40, -40)),
+            # From in front and to the left, so that the left guide wire stands before the car's
+            # side rather than on its front corner, runs up through the upper wire guide, and the
+            # hand that shakes it is in the picture.
+            "CameraGuideWire": view((-1.25, 1.35, 1.75), (-0.56, 1.8, 0), (20, 30)),
             "CameraMainOverloook2": OVERLOOK,
             "CameraMainSwitchSide": GALLERY_VIEW,
             "CameraSideLift": View((-0.4, 0.62, 0.75), (0, 0.3, site.CAR_FRONT)),
