@@ -77,13 +77,20 @@ def down_button(lift, name="down_button", **place):
     return push_button(lift, name, M.black, DOWN, **place)
 
 
+def press_arrows(reach=0.0185, material=M.white):
+    """Four short arrows round the origin that point into it, facing +z: push here. `reach` is
+    the radius of their tails."""
+    length = reach * 0.64
+    return arrow(length, material, length).at(0, -reach + length / 2, 0).around(4, "z")
+
+
 def emergency_stop(lift, name="emergency_stop", housing=True, **place):
     """A red mushroom in a raised yellow collar, with a motion of its name that pushes it in.
 
     Out, the mushroom stands well clear of the collar on a wide green band, which reads as ready
-    even from straight in front, and its top is plain red. Pushed in, it sits deep in the collar's
-    dark well, the band is gone into the well's floor, and turn arrows show on its top: a pressed
-    stop is released by a turn, a released one only asks to be pressed.
+    even from straight in front, and arrows on its top point into it. Pushed in, it sits deep in
+    the collar's dark well, the band is gone into the well's floor, and turn arrows show on its top
+    in their place: a pressed stop is released by a turn, a released one asks to be pressed.
     """
     depth = 0.04 if housing else 0.002
     base = disc(0.047, depth, M.yellow, 20)
@@ -112,6 +119,16 @@ def emergency_stop(lift, name="emergency_stop", housing=True, **place):
     stem = disc(0.0105, rise + floor, M.steel, 12)
     mushroom = stop.node(f"lift_{name}_head", head + green + stem, at=(0, 0, depth))
     lift.motion(name, mushroom, slide=(0, 0, -rise))
+    # While the head is out, four white arrows on its top point into its middle, the sign to push
+    # it; as soon as it starts in they drop into the head, and the turn arrows take their place.
+    top = floor + 0.0005 + rise + 0.0162
+    push = mushroom.node(f"lift_{name}_push", press_arrows(), at=(0, 0, top))
+    out = push.position.copy()
+
+    def show_push(amount):
+        push.position = out if amount < 0.05 else out - Vector((0, 0, 0.01))
+
+    lift.custom_motion(name, show_push)
     # The hint rides on the mushroom and keeps to it, so that the band, the well and the arrows
     # still tell whether it is out.
     lift.silhouette(name, head, mushroom)
@@ -186,15 +203,27 @@ def door_switch(lift, name="door_switch", through=0.04, **place):
 
 def triangle_key(lift, **place):
     """A key with a T-grip in its socket. Its motion gives it a quarter turn clockwise, from across
-    to pointing down. The plate says so above the socket, where the grip lies in neither position: a
-    clockwise arrow from a shut padlock to an open one, and under it an arrow back from the open one
-    to the shut one, so that a key that has been turned shows the way back to lock."""
+    to pointing down. The plate says so above the socket, where the grip lies in neither position:
+    a shut padlock and an open one, and between them one arrow, the way the key turns next. While
+    the key is across it runs clockwise from the shut padlock to the open one; once the key has
+    been turned it runs back from the open one to the shut one, the way to lock."""
     sign = polygon([(-0.01, 0), (0.01, 0), (0, 0.017)], M.black).at(0.026, -0.05, 0.007)
-    marks = turn_arrow(0.058, 0.0065, 120, 60, M.black)
-    marks += turn_arrow(0.045, 0.005, 72, 108, M.black)
-    marks += padlock(True).at(-0.022, 0.022, 0) + padlock(False).at(0.016, 0.022, 0)
+    marks = padlock(True).at(-0.024, 0.022, 0) + padlock(False).at(0.018, 0.022, 0)
     socket = plate(0.078, 0.15, 0.006, M.white).at(0, 0.01, 0) + sign + marks.at(0, 0, 0.0065)
     socket = lift.part("triangle_key", socket + disc(0.017, 0.014, M.dark_steel, 12), **place)
+    # The arrow not due sinks into the plate.
+    ways = {
+        "open": socket.node("lift_triangle_key_open", turn_arrow(0.05, 0.0075, 124, 56, M.black)),
+        "shut": socket.node("lift_triangle_key_shut", turn_arrow(0.05, 0.0075, 56, 124, M.black)),
+    }
+
+    def show_way(amount):
+        due = "shut" if amount > 0.5 else "open"
+        for name, way in ways.items():
+            way.position = Vector((0, 0, 0.0065 if name == due else 0.003))
+
+    show_way(0)
+    lift.custom_motion("triangle_key", show_way)
     key = disc(0.008, 0.055, M.brass) + box((0.075, 0.018, 0.014), M.brass).at(0, 0, 0.055)
     key += torus(0.011, 0.004, M.brass, 10).along("z").at(0.046, 0, 0.055)
     lift.motion("triangle_key", socket.node("lift_triangle_key_grip", key), turn=(0, 0, -90))
