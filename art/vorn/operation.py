@@ -8,9 +8,10 @@ from toolkit import Vector, View
 from vorn import lift as vorn
 
 ANCHOR_VIEW = View((0.15, 1.6, 0.55), (0.05, 1.97, -0.7), (40, 80))
-# From the gallery's right and well back, so that an open gallery door is seen swung out from its
-# post across the camera's left, and the fence lock on its post beside the car.
-GATE_VIEW = View((0.9, 1.7, 1.35), (0.1, 1.15, -0.4), (90, -40))
+# From the gallery's right and back, so that an open gallery door is seen swung out from its post
+# across the camera's left, and the fence lock on its post beside the car near enough that its key
+# is seen standing in it.
+GATE_VIEW = View((0.74, 1.64, 1.0), (0.1, 1.15, -0.4), (90, -40))
 DOORS_VIEW = View((-0.08, 1.55, 0.68), (-0.13, 1.4, -0.5), (0, -50))
 # The rider sees the controls with the doors, and the key switch with the gallery door.
 CONTROLS_VIEW = rider_view(CAR + Vector((0.36, 1.42, 0.16)), (-130, -20))
