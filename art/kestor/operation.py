@@ -117,9 +117,8 @@ def build():
         worker.release()
         worker.walk_to(IN_DOORWAY, facing=10)
         ride.take_fence()  # the next step climbs it
-    with worker.clip("20_110_climb_fence_intermediate"):
+    with worker.clip("20_110_climb_fence_intermediate", seconds=6.5):
         ride.climb_out()
-        ride.hold_hook(6.5)
     unhook(ride)
     # The script plays the stick's clip at the speed 0.106.
     clip = tower.root.clip("auto_down", additive=True)

@@ -32,10 +32,9 @@ def build():
         CameraMiddleGallery1=SENDING_VIEW,
         CameraMiddleGallery2=View((-0.08, 1.5, 0.36), ride.point("down_button"), (-130, -70)),
     )
-    with worker.clip(CLIMBING):
+    with worker.clip(CLIMBING, seconds=8.5):
         worker.by(3)
         ride.climb_out()
-        ride.hold_hook(8.5)
     unhook(ride)
     hand_stick_to_worker(ride, LEVEL, CLIMBING)
     send_down(ride, worker.root.clip("auto_down"), "down_button", (1, 3.6, 6.5), LEVEL)

@@ -68,9 +68,8 @@ def _open_door_in_sections(ride):
 def _visit_intermediate_gallery(ride):
     lift, worker = ride.lift, ride.worker
     ride.touchable_fence()
-    with worker.clip("20_110_climb_fence_intermediate"):
+    with worker.clip("20_110_climb_fence_intermediate", seconds=6.5):
         ride.climb_out()
-        ride.hold_hook(6.5)
     with worker.clip("20_120_detach_lift_intermediate"):
         worker.stow_hook(RIGHT)
     with worker.clip("20_130_attach_anchor point_lift_intermediate"):
@@ -98,7 +97,7 @@ def _unlock_top_gallery(ride):
     opening = lift.move("10_260_door2", "door", {0: 0, 2: 1})
     ride.cuts.out_of_car(opening, 0.9, DOOR_VIEW, plan.DOORWAY_VIEW)
     with worker.clip("detach_top_idle"):
-        ride.hold_hook()
+        worker.look_at(ride.anchor)
     with worker.clip("detach_top_anchor"):
         worker.stow_hook(RIGHT)
         worker.by(2.3)

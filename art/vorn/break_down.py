@@ -13,10 +13,7 @@ from kit.rescue.climb import (
     TOP_EYE,
     UPWARDS,
     Climb,
-    gripping,
-    gripping_slider,
     hooking,
-    leaning_to,
     looking,
     taking,
 )
@@ -79,14 +76,14 @@ def _worker_clips(stage):
         worker.by(4.7)
         worker.show()
     # Each clip leaves the ladder's hint on what the next step on the ladder asks for.
-    climb.hook_on_from_car("130_70_attach_hook2_ladder", LEFT, 7, then=gripping(RIGHT, LEFT))
+    climb.hook_on_from_car("130_70_attach_hook2_ladder", LEFT, 7)
     climb.point_hint("130_70_attach_hook2_ladder", LOW_EYE)
     climb.leave_car("130_90_detach_hook1", 3.2, 7.5, keep_hook=False)
     climb.carry_camera(
         "130_90_detach_hook1", views.FACING_CAR, views.BESIDE_CLIMBER, during=(5.6, 7.5)
     )
     climb.point_hint("130_90_detach_hook1", SLIDER)
-    climb.slider_on("130_110_attach_fall_arest", then=gripping(LEFT))
+    climb.slider_on("130_110_attach_fall_arest")
     climb.point_hint("130_110_attach_fall_arest", LOW_EYE)
     climb.hook_off("130_120_detach_hook2", LEFT, then=looking(1))
     climb.point_hint("130_120_detach_hook2", UPWARDS)
@@ -98,9 +95,9 @@ def _worker_clips(stage):
         then=hooking(LEFT, TOP_ANCHOR),
     )
     climb.point_hint("130_150_climb_up_ladder", TOP_EYE)
-    climb.hook_on("130_160_attach_hook1_ladder", LEFT, TOP_ANCHOR, then=gripping_slider())
+    climb.hook_on("130_160_attach_hook1_ladder", LEFT, TOP_ANCHOR)
     climb.point_hint("130_160_attach_hook1_ladder", SLIDER)
-    climb.step_onto_gallery("130_170_detach_fall_arest", gate_open=3, then=gripping(LEFT))
+    climb.step_onto_gallery("130_170_detach_fall_arest", gate_open=3)
     climb.carry_camera(
         "130_170_detach_fall_arest", views.AT_TOP_ANCHOR, views.TOP_LADDER, during=(2.2, 4.2)
     )
@@ -113,7 +110,7 @@ def _worker_clips(stage):
         "130_185_attach_hook1_ladder", views.AT_OBSTACLE, views.TOP_GALLERY, during=(0, 1.4)
     )
     climb.point_hint("130_185_attach_hook1_ladder", SLIDER)
-    climb.slider_on("130_190_attach_fall_arest", then=gripping(LEFT))
+    climb.slider_on("130_190_attach_fall_arest")
     climb.point_hint("130_190_attach_fall_arest", TOP_EYE)
     climb.hook_off("130_200_detach_hook1_ladder", LEFT, then=looking(-1))
     climb.point_hint("130_200_detach_hook1_ladder", DOWNWARDS)
@@ -125,10 +122,10 @@ def _worker_clips(stage):
         then=hooking(LEFT, HIGH_ANCHOR),
     )
     climb.point_hint("130_210_climb_down_ladder", HIGH_EYE)
-    climb.hook_on("130_220_attach_hook1_ladder", LEFT, HIGH_ANCHOR, then=gripping_slider())
+    climb.hook_on("130_220_attach_hook1_ladder", LEFT, HIGH_ANCHOR)
     climb.point_hint("130_220_attach_hook1_ladder", SLIDER)
     climb.slider_off("130_230_detach_fall_arest", then=taking(RIGHT))
-    climb.enter_car("130_250_attach_hook2_lift_move", 10, hook_on=True, then=leaning_to(LEFT))
+    climb.enter_car("130_250_attach_hook2_lift_move", 10, hook_on=True)
     climb.point_hint("130_250_attach_hook2_lift_move", HIGH_EYE)
     with worker.clip("130_280_detach_hook2", 5.5):
         climb.lean_out_and_unhook(LEFT)

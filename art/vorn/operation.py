@@ -82,7 +82,6 @@ def _key_to_fence(ride, clip, delay, before):
     with ride.worker.clip(clip):
         ride.carry_key(clip, "trap_key", TO_FENCE, delay)
         ride.worker.walk_to(RIDING - Vector((0.08, 0, 0)), facing=30)
-        ride.hold_hook()  # the next step unhooks
     carrying = ride.lift.root.clip(clip).resize("click_trap_key", {0: AMONG_BUTTONS, 2: 1})
     ride.cuts.out_of_car(carrying, CUT, before, GATE_VIEW)
 

@@ -146,13 +146,6 @@ class Ride:
         self.worker.by(take_off + 0.9)
         self.worker.show(False)
 
-    def hold_hook(self, seconds=None):
-        """Ends the clip in hand, after its moves have ended at `seconds`, with the worker's right
-        hand on his hook where it hangs on the car's anchor point: the next step takes it off."""
-        if seconds:
-            self.worker.by(seconds)
-        self.worker.grip_hook(RIGHT)
-
     def take_fence(self, inwards=False):
         """Ends the clip in hand with both hands on the fence's top rail, ready to climb it."""
         self.worker.take_fence(FENCE, IN_DOORWAY if inwards else BEHIND_FENCE)

@@ -76,19 +76,6 @@ class Performer(Climber):
         short = (self.frames()["chest"] @ CHEST_RING - Vector(anchor)).normalized() * 0.1
         self.reach(hand, Vector(anchor) + short, FIST, 0.6, tip=HOOK_GRIP)
 
-    def grip_hook(self, side, hand=None):
-        """Closes a hand on the hook of `side` where it hangs, ready to take it off: the hand on a
-        hook that is on is the still of an unclipping, as a hook held short of an eye is of a
-        clipping on. Lasts 0.7 s, and `take_hook` then starts from there."""
-        hook = self.pose["hook", side]
-        self._fetch(hand or side, lambda frames: hook(frames) @ (-UP * HOOK_GRIP), FIST)
-
-    def grip_slider(self, hand=RIGHT):
-        """Closes a hand on the slider where it runs on the rail, ready to take it off: on the
-        edge on that hand's side, which leaves its face in sight."""
-        slider = self.pose["slider"]
-        self._fetch(hand, lambda frames: slider(frames) @ Vector((-hand * 0.04, 0, 0.03)), FIST)
-
     def look_along_ladder(self, way):
         """Looks up (1) or down (-1) the ladder, as before a climb."""
         chest = self.frames()["chest"].translation

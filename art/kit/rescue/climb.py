@@ -55,27 +55,6 @@ def hooking(side, anchor):
     return lambda worker: worker.hold_hook_ready(side, anchor)
 
 
-def gripping(side, hand=RIGHT):
-    """For `then`: the next step takes the hook of `side` off, and `hand` is on it already."""
-    return lambda worker: worker.grip_hook(side, hand)
-
-
-def leaning_to(side):
-    """For `then`: from the car, the next step takes the hook of `side` off the ladder, and the
-    worker already leans out with the right hand on it."""
-
-    def lean(worker):
-        worker.bow(*LEANING_OUT)
-        worker.grip_hook(side, RIGHT)
-
-    return lean
-
-
-def gripping_slider():
-    """For `then`: the next step takes the slider off the rail, and the right hand is on it."""
-    return lambda worker: worker.grip_slider(RIGHT)
-
-
 def looking(way):
     """For `then`: the next step climbs up (1) or down (-1), and the climber looks that way."""
     return lambda worker: worker.look_along_ladder(way)
@@ -142,9 +121,8 @@ class Climb:
     @contextmanager
     def _clip(self, name, seconds=None, then=None):
         """A worker's clip whose moves end at `seconds`, after which `then(worker)`, if given,
-        readies the worker for the next step: the hook that it clips on in hand, the hand on
-        what it takes off, or the eyes on the way that it climbs. The still of the next step
-        then shows which hook is due, and whether it goes on or comes off."""
+        readies the worker for the next step: the hook that it clips on in hand, or the eyes on
+        the way that it climbs. The still of the next step then shows which hook is due."""
         with self.worker.clip(name, None if then else seconds) as samples:
             yield samples
             if then:
@@ -161,18 +139,18 @@ class Climb:
             self.go_to_doorway()
             self.worker.look_at(LOW_ANCHOR)
 
-    def hook_on_from_car(self, name, side, seconds=5.5, then=None):
-        with self._clip(name, seconds, then):
+    def hook_on_from_car(self, name, side, seconds=5.5):
+        with self.worker.clip(name, seconds):
             self.go_to_doorway()
             self._lean_out_and_hook_on(side, LOW_ANCHOR)
             self.worker.bow(0)
 
-    def leave_car(self, name, unhooked, seconds, keep_hook, then=None):
+    def leave_car(self, name, unhooked, seconds, keep_hook):
         """Takes the hook off the car, for the ladder or the harness, and steps across.
 
         The hook is in its new place at the time `unhooked`.
         """
-        with self._clip(name, then=then):
+        with self.worker.clip(name):
             if keep_hook:
                 self.worker.take_hook(self.side, LEFT)
                 self.worker.hold_close(LEFT)
@@ -186,8 +164,8 @@ class Climb:
             self.worker.step_onto_ladder(CAR)
             self.worker.by(seconds)
 
-    def hook_on(self, name, side, anchor, then=None):
-        with self._clip(name, 2.9, then):
+    def hook_on(self, name, side, anchor):
+        with self.worker.clip(name, 2.9):
             self.worker.clip_hook(side, anchor, RIGHT)
 
     def hook_off(self, name, side, wait=0, then=None):
@@ -195,8 +173,8 @@ class Climb:
             self.worker.by(wait)
             self.worker.stow_hook(side, RIGHT)
 
-    def slider_on(self, name, then=None):
-        with self._clip(name, 2.8, then):
+    def slider_on(self, name):
+        with self.worker.clip(name, 2.8):
             self.worker.attach_slider()
 
     def slider_off(self, name, then=None):
@@ -231,7 +209,7 @@ class Climb:
 
         clip.record(end, pose, [mount])
 
-    def step_onto_gallery(self, name, gate_open, gate_swings=None, then=None):
+    def step_onto_gallery(self, name, gate_open, gate_swings=None):
         """Takes the slider off and goes through the swing gate, which is open at `gate_open`.
 
         If the module starts to swing the gate at `gate_swings`, the right hand reaches back from
@@ -239,7 +217,7 @@ class Climb:
         less than 3 s into the clip.
         """
         early = gate_swings is not None and gate_swings < 3
-        with self._clip(name, gate_open + 3.8, then):
+        with self.worker.clip(name, gate_open + 3.8):
             if early:
                 self._push_gate(gate_swings)
             self.worker.detach_slider()
@@ -274,17 +252,17 @@ class Climb:
         turns = {time: (0, angle, 0) for time, angle in swing.items()}
         self.worker.root.clip(name).turn(self.stage.gate_hinge, turns)
 
-    def enter_car(self, name, seconds, hook_on, then=None):
+    def enter_car(self, name, seconds, hook_on):
         """Steps across with the car's hook in hand and, if `hook_on`, clips it on."""
-        with self._clip(name, seconds, then):
+        with self.worker.clip(name, seconds):
             self.worker.take_hook(self.side, RIGHT)
             self.worker.step_off_ladder(SILL)
             self.worker.hold_close(RIGHT)
             if hook_on:
                 self._hook_on_in_car()
 
-    def hook_on_in_car(self, name, then=None):
-        with self._clip(name, 3.6, then):
+    def hook_on_in_car(self, name):
+        with self.worker.clip(name, 3.6):
             self._hook_on_in_car()
 
     def hook_off_from_car(self, name, side, seconds):
