@@ -70,8 +70,9 @@ def eye_hint(parent, name):
 
 
 # How wide the hint on a stretch of rail is, and a climb's: the whole ladder, so that it shows
-# beside the climber.
-RAIL_WIDTH, CLIMB_WIDTH = 0.11, 0.56
+# beside the climber. A climb's hint starts CLIMB_CLEAR above or below the slider, which it leaves
+# plain.
+RAIL_WIDTH, CLIMB_WIDTH, CLIMB_CLEAR = 0.11, 0.56, 0.15
 
 
 def over_rail(shell, low, high, width=RAIL_WIDTH):

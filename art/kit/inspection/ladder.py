@@ -51,7 +51,7 @@ def _climb_hint(worker, hint, clip, way):
     """Lays the hint over the whole width of the ladder, from just below (-1) or above (1) the
     slider, which it leaves plain."""
     height = rigging.slider_on_rail(worker.frames()).translation.y
-    reach = sorted((height + way * 0.15, height + way * _CLIMB[way]))
+    reach = sorted((height + way * ladder.CLIMB_CLEAR, height + way * _CLIMB[way]))
     ladder.hold(
         worker.root.clip(clip), hint, *ladder.over_rail(hint, *reach, width=ladder.CLIMB_WIDTH)
     )

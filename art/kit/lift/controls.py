@@ -104,15 +104,17 @@ def emergency_stop(lift, name="emergency_stop", housing=True, **place):
     floor = 0.0085
     lining = [(well - 0.0005, lip - 0.001), (well - 0.0005, floor)]
     base += lathe(lining, M.black, 20).along("z").at(0, 0, depth)
+    # The mushroom's profile, `crown` high; pushed in, it sits at `seat` over the well's floor.
+    profile = [(0, 0), (0.024, 0), (0.0255, 0.005), (0.024, 0.012), (0.02, 0.016), (0, 0.016)]
+    seat, crown = floor + 0.0005, profile[-1][1]
     # The arrows stand still, just over the top of a pushed-in head: while the head is out they
     # are hidden in the well under its band, and they come up through its top as it goes in.
     twist = turn_arrow(0.0135, 0.0035, 30, 150, M.white).around(2, "z")
-    base += twist.at(0, 0, depth + floor + 0.0005 + 0.0163)
+    base += twist.at(0, 0, depth + seat + crown + 0.0003)
     stop = lift.part(name, base + disc(well, depth + floor, M.black, 20), **place)
     # The mushroom and its band as they sit when pushed in; the motion's rest has them `rise` out.
     rise, band = 0.03, 0.008
-    profile = [(0, 0), (0.024, 0), (0.0255, 0.005), (0.024, 0.012), (0.02, 0.016), (0, 0.016)]
-    head = lathe(profile, M.red, 18).along("z").at(0, 0, floor + 0.0005 + rise)
+    head = lathe(profile, M.red, 18).along("z").at(0, 0, seat + rise)
     # The band fills the well round the stem, so that it shows round the head from in front as
     # well; pushed in, it is down in the well's floor.
     green = disc(well - 0.001, band, STATUS_GREEN, 20).at(0, 0, floor - 0.0005 - band + rise)
@@ -121,8 +123,9 @@ def emergency_stop(lift, name="emergency_stop", housing=True, **place):
     lift.motion(name, mushroom, slide=(0, 0, -rise))
     # While the head is out, four white arrows on its top point into its middle, the sign to push
     # it; as soon as it starts in they drop into the head, and the turn arrows take their place.
-    top = floor + 0.0005 + rise + 0.0162
-    push = mushroom.node(f"lift_{name}_push", press_arrows(), at=(0, 0, top))
+    push = mushroom.node(
+        f"lift_{name}_push", press_arrows(), at=(0, 0, seat + rise + crown + 0.0002)
+    )
     out = push.position.copy()
 
     def show_push(amount):

@@ -25,7 +25,7 @@ def ladder_anchor(eye):
 # stretch (below, above) of it about the slider's place level with the chest.
 LOW_EYE, HIGH_EYE, TOP_EYE = ladder.eye(CAR + 1.5), ladder.eye(CAR + 1.8), ladder.eye(TOP + 1.6)
 LOW_ANCHOR, HIGH_ANCHOR, TOP_ANCHOR = (ladder_anchor(eye) for eye in (LOW_EYE, HIGH_EYE, TOP_EYE))
-SLIDER, UPWARDS, DOWNWARDS = (-0.2, 0.2), (0.15, 1.3), (-1.3, -0.15)
+SLIDER, UPWARDS, DOWNWARDS = (-0.2, 0.2), (ladder.CLIMB_CLEAR, 1.3), (-1.3, -ladder.CLIMB_CLEAR)
 RUNGS = round((TOP - CAR) / site.RUNG_PITCH)
 # The right hand rests low, so that its arm hides neither the slider nor the hooks.
 RESTING_RUNGS = {LEFT: 6, RIGHT: 4}
