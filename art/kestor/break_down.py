@@ -32,6 +32,7 @@ def _lift_clips(stage, us):
 def _worker_clips(stage, us):
     climb = Climb(stage, LEFT)
     climb.appear("idle_door_opened", after=0.55)
+    climb.point_hint("idle_door_opened", LOW_EYE, way=climb.hook_to(RIGHT, LOW_EYE))
     # The module swings the gate open from 3 s into the clip in which the worker climbs out.
     two_hooks.way_up(climb, crossing=9 if us else 10.5, gate_open=4.3, gate_swings=3)
     two_hooks.way_down(climb, returning=5.2, hook_on=False)
@@ -41,6 +42,7 @@ def _worker_clips(stage, us):
     climb.carry_camera("attach_anchorpoint", AT_DOORWAY, AT_DOORWAY)
     stage.move_camera("Ladder2", "attach_anchorpoint", FACING_CAR)
     climb.hook_off_from_car("30_290_detach_hook2", RIGHT, 3.7 if us else 4.2)
+    climb.finish()
 
 
 def build(us=False):

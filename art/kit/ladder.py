@@ -3,7 +3,7 @@
 from math import asin, ceil, degrees, floor
 
 from kit import site
-from toolkit import M, Material, Mesh, Vector, beam, block, box, lathe, torus
+from toolkit import M, Material, Mesh, Vector, beam, block, box, lathe, path_arrow, torus
 
 X, Z = site.LADDER_X, site.LADDER_Z
 STILES = (X - site.LADDER_WIDTH / 2, X + site.LADDER_WIDTH / 2)
@@ -107,3 +107,50 @@ def hold(clip, shell, place, scale=(1, 1, 1)):
     """Keys a hint shell in one place and scale for the whole of a clip."""
     clip.place(shell, {0: place, clip.duration: place}, ease=False)
     clip.resize(shell, {0: scale, clip.duration: scale}, ease=False)
+
+
+class Ways:
+    """Arrows that tell which way the next step moves a piece of gear: from an eye or the rail and
+    away, when it comes off, or from where it is into its eye or on to the rail, when it goes on.
+
+    One arrow a colour, `colours` {key: material}, under `parent`, the player of the clips that
+    place the ladder's hint. Each such clip keys every arrow: the one that is due shows as the
+    clip ends, in the still of the step that follows, and hides as soon as the next clip starts.
+    A clip that keys none of them leaves the last one in sight, so `close` hides them in every
+    other clip of the player once all are made.
+    """
+
+    LENGTH, RADIUS, HIDDEN = 0.18, 0.01, 0.001
+
+    def __init__(self, parent, colours, prefix="Way"):
+        self.player = parent
+        shape = path_arrow([(0, 0, 0), (0, self.LENGTH, 0)], self.RADIUS, M.white)
+        self.arrows = {
+            key: parent.node(f"{prefix}{key}", shape.painted(material), keep=True, scale=self.HIDDEN)
+            for key, material in colours.items()
+        }
+
+    def hold(self, clip, key=None, start=None, end=None):
+        """Keys the clip: the arrow `key` points from `start` towards `end` in its still, and
+        reaches no further than `end`; without `key` none shows."""
+        last = clip.duration
+        for name, node in self.arrows.items():
+            if name != key:
+                clip.resize(node, {0: self.HIDDEN, last: self.HIDDEN}, ease=False)
+                continue
+            start, end = Vector(start), Vector(end)
+            length = min(self.LENGTH, (end - start).length)
+            turn = Vector((0, 1, 0)).rotation_difference(end - start)
+            tail = end - (end - start).normalized() * length
+            clip.channel(node, "position", (0, last), [tail] * 2)
+            clip.channel(node, "rotation", (0, last), [turn] * 2)
+            scale = length / self.LENGTH
+            appear = max(0, last - 0.3)
+            clip.resize(node, {0: self.HIDDEN, appear: self.HIDDEN, last: scale}, ease=False)
+
+    def close(self):
+        """Hides the arrows in every clip of the player that keys none of them."""
+        for clip in self.player.clips.values():
+            if not any((self.player[node], "scale") in clip.channels for node in self.arrows.values()):
+                if clip.channels:
+                    self.hold(clip)

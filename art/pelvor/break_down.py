@@ -2,7 +2,7 @@
 
 from kit.people import LEFT, RIGHT
 from kit.rescue import two_hooks
-from kit.rescue.climb import TOP_EYE, Climb
+from kit.rescue.climb import LOW_EYE, TOP_EYE, Climb
 from kit.rescue.stage import AT_OBSTACLE, TOP_GALLERY, Stage, in_car
 from pelvor import lift as pelvor_lift
 from toolkit import Vector
@@ -45,6 +45,7 @@ def _worker_clips(stage):
     # and the flights into the car.
     climb = Climb(stage, LEFT, spot=(-0.35, -0.35, 0, 0.8))
     _open_bottom_section(climb)
+    climb.point_hint("30_60_bottom_door", LOW_EYE, way=climb.hook_to(RIGHT, LOW_EYE))
     # The module swings the gate open as the clip in which the worker climbs out starts.
     two_hooks.way_up(climb, crossing=6, gate_open=2.8, close_up=True, gate_swings=0)
     climb.hook_off("30_175_detach_hook1_ladder", RIGHT, wait=2.7)  # for the gate to close
@@ -54,6 +55,7 @@ def _worker_clips(stage):
     # The module flies the camera into the car 1.5 s into this clip, through the doorway, so the
     # worker gives way to it before it gets there.
     climb.hook_off_from_car("30_290_detach_hook2", RIGHT, 2.2)
+    climb.finish()
 
 
 def build():

@@ -12,6 +12,7 @@ from .previews import COMPONENT_WINDOW, contact_sheet, preview
 from .render import render
 from .scene import Scene, View
 from .shapes import arrow, beam, block, box, capsule, circle, cylinder, extrude, helix, lathe
-from .shapes import polygon, quad, rect, rod, rounded, sector, slab, sphere, spline, torus, tube
+from .shapes import path_arrow, polygon, quad, rect, rod, rounded, sector, slab, sphere, spline
+from .shapes import torus, tube
 from .space import direction, ease, looking, polar, rotation
 from .textures import drawn

@@ -231,6 +231,16 @@ def spline(points, steps=6):
     return [tuple(point) for point in np.concatenate(spans + [points[-1:]])]
 
 
+def path_arrow(path, radius, material, head=None):
+    """A round arrow along 3D points: a ball at the first, and a cone that reaches on past the
+    last along `head` (by default the last stretch), so that it reads from any side."""
+    path = [Vector(point) for point in path]
+    head = Vector(head or path[-1] - path[-2]).normalized()
+    cone = cylinder(radius * 2.75, radius * 6.25, material, 12, top=0).along(head)
+    shaft = tube(path, radius, material, 8) + sphere(radius, material).at(*path[0])
+    return shaft + cone.at(path[-1] + head * radius * 3.125)
+
+
 def arrow(length, material, width=None):
     """A flat arrow symbol that points along +y and looks along +z."""
     w, y = (width or length * 0.8) / 2, length / 2

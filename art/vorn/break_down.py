@@ -75,9 +75,11 @@ def _worker_clips(stage):
     with worker.clip(TAKE_KEY[0]):
         worker.by(4.7)
         worker.show()
+    climb.point_hint(TAKE_KEY[0], LOW_EYE, way=climb.hook_to(LEFT, LOW_EYE))
     # Each clip leaves the ladder's hint on what the next step on the ladder asks for.
     climb.hook_on_from_car("130_70_attach_hook2_ladder", LEFT, 7)
-    climb.point_hint("130_70_attach_hook2_ladder", LOW_EYE)
+    # The next step parks the car's hook on the harness.
+    climb.point_hint("130_70_attach_hook2_ladder", LOW_EYE, way=climb.car_hook_to())
     climb.leave_car("130_90_detach_hook1", 3.2, 7.5, keep_hook=False)
     climb.carry_camera(
         "130_90_detach_hook1", views.FACING_CAR, views.BESIDE_CLIMBER, during=(5.6, 7.5)
@@ -134,6 +136,7 @@ def _worker_clips(stage):
         )
     with worker.clip(RETURN_KEY[0], 5.5):
         climb.give_way_to_camera()
+    climb.finish()
 
 
 def build():

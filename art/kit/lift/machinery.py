@@ -5,7 +5,7 @@ from math import atan2, cos, degrees, radians, sin
 from kit.lift.controls import enclosure, gland, padlock, turn_arrow, voltage_sign
 from kit.lift.fittings import GLAZING, bolt, corners, disc, plate, screw
 from toolkit import M, Mesh, Vector, arrow, beam, block, box, capsule, circle, cylinder, extrude
-from toolkit import helix, polygon, quad, rect, rod, sector, sphere, torus, tube
+from toolkit import helix, path_arrow, polygon, quad, rect, rod, sector, sphere, torus, tube
 
 
 # From the lever's pin to the centre of its ball, and how far (degrees) it is pushed up.
@@ -21,9 +21,7 @@ def _lever_travel(radius, across):
     angles = [radians(rest - 4 + (_LEVER_LIFT + 12) * k / 8) for k in range(9)]
     path = [(across, radius * sin(a), radius * cos(a)) for a in angles]
     head = Vector((0, cos(angles[-1]), -sin(angles[-1])))
-    arc = tube(path, 0.008, M.yellow, 8) + sphere(0.008, M.yellow).at(*path[0])
-    cone = cylinder(0.022, 0.05, M.yellow, 12, top=0).along(head)
-    return arc + cone.at(Vector(path[-1]) + head * 0.025)
+    return path_arrow(path, 0.008, M.yellow, head)
 
 
 def _wire_inlet(y):

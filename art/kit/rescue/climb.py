@@ -9,9 +9,9 @@ from contextlib import contextmanager
 
 from kit import ladder, site
 from kit.people import LEFT, RIGHT, rigging
-from kit.people.gear import HOOK_BODY, SLIDER_BODY
+from kit.people.gear import HOOK_BODY, LANYARD_COLOUR, SLIDER_BODY
 from kit.people.skeleton import heading
-from toolkit import Vector, keyed, spline
+from toolkit import M, Vector, keyed, spline
 
 from .stage import CAR, TOP
 
@@ -26,6 +26,8 @@ def ladder_anchor(eye):
 LOW_EYE, HIGH_EYE, TOP_EYE = ladder.eye(CAR + 1.5), ladder.eye(CAR + 1.8), ladder.eye(TOP + 1.6)
 LOW_ANCHOR, HIGH_ANCHOR, TOP_ANCHOR = (ladder_anchor(eye) for eye in (LOW_EYE, HIGH_EYE, TOP_EYE))
 SLIDER, UPWARDS, DOWNWARDS = (-0.2, 0.2), (ladder.CLIMB_CLEAR, 1.3), (-1.3, -ladder.CLIMB_CLEAR)
+# The names of the ladder's arrows, by hook.
+WAY_KEYS = {LEFT: "Left", RIGHT: "Right"}
 RUNGS = round((TOP - CAR) / site.RUNG_PITCH)
 # The right hand rests low, so that its arm hides neither the slider nor the hooks.
 RESTING_RUNGS = {LEFT: 6, RIGHT: 4}
@@ -60,6 +62,13 @@ def looking(way):
     return lambda worker: worker.look_along_ladder(way)
 
 
+def _towards_chest(frames, start):
+    """An arrow's ends from near `start` level towards the climber's chest, clear of both."""
+    chest = frames["chest"] @ rigging.CHEST_RING
+    away = Vector((chest.x - start.x, 0, chest.z - start.z)).normalized()
+    return start + away * 0.04, start + away * 0.22
+
+
 class Climb:
     """Starts with the worker out of sight in the car, on the hook of `side`.
 
@@ -74,13 +83,15 @@ class Climb:
         self.worker.resting_rungs = RESTING_RUNGS
         self._mount, self._spot = stage.mount.local, spot
         self.hint = stage.ladder_hint
+        colours = {key: LANYARD_COLOUR[side] for side, key in WAY_KEYS.items()}
+        self.ways = ladder.Ways(self.worker.root, {**colours, "Slider": M.red})
         self.hint.position = LOW_EYE
         self.stand_in_car((-0.1, 0), 0)
         self.worker.clip_hook(side, self.car_anchor)
         self.give_way_to_camera()
         self.worker.rest()
 
-    def point_hint(self, name, at, size=1):
+    def point_hint(self, name, at, size=1, way=None):
         """Keys the ladder's hint in the clip `name` for the step that follows it, on the eye at
         the point `at`, `size` times as big for a view from afar, or on the stretch of rail
         `at` = (below, above) from the slider's place.
@@ -90,10 +101,16 @@ class Climb:
         off, and the hint lies over that hook instead of the eye; where the slider is on the rail
         and SLIDER is due, the hint lies over the slider alone.
 
+        An arrow in the colour of the hook, or of the slider, shows which way the step moves it:
+        off and towards the harness, or into the eye or on to the rail. `way` gives another, for a
+        step whose part is not on the ladder, as way(frames) = (side, start, end) of the arrow of
+        that side's hook; or it is False for none.
+
         The clip holds it there throughout. Call this right after the clip is made: the hint is
         placed by the pose in which the clip ends.
         """
         frames = self.worker.frames()
+        arrow = None
         if isinstance(at, Vector):
             place, scale = at, Vector((size, size, size))
             hook = self._hook_to_take_off(frames, at)
@@ -101,13 +118,65 @@ class Climb:
                 place, scale = ladder.over_part(
                     self.hint, frames["hook", hook], HOOK_BODY, 0.012 * size
                 )
+                arrow = self._hook_off_way(frames, hook)
+            else:
+                arrow = self._hook_on_way(frames, at)
         elif at == SLIDER and rigging.on_rail(frames):
             place, scale = ladder.over_part(self.hint, frames["slider"], SLIDER_BODY, 0.025)
+            arrow = self._slider_way(frames, off=True)
         else:
             height = rigging.slider_on_rail(frames).translation.y
             width = ladder.CLIMB_WIDTH if at in (UPWARDS, DOWNWARDS) else ladder.RAIL_WIDTH
             place, scale = ladder.over_rail(self.hint, height + at[0], height + at[1], width)
-        ladder.hold(self.worker.root.clip(name), self.hint, place, scale)
+            if at == SLIDER:
+                arrow = self._slider_way(frames, off=False)
+        clip = self.worker.root.clip(name)
+        ladder.hold(clip, self.hint, place, scale)
+        if way is not None:
+            side, *ends = way(frames) if way else (None,)
+            arrow = way and (WAY_KEYS[side], *ends)
+        self.ways.hold(clip, *(arrow or ()))
+
+    def car_hook_to(self, anchor=None):
+        """For point_hint's `way`: the hook on the car's anchor point comes off towards `anchor`,
+        or towards the harness."""
+
+        def way(frames):
+            body = frames["hook", self.side] @ Vector((0, -0.08, 0))
+            if anchor is None:
+                return self.side, *_towards_chest(frames, body)
+            towards = (Vector(anchor) - body).normalized()
+            return self.side, body + towards * 0.04, body + towards * 0.22
+
+        return way
+
+    def hook_to(self, side, eye):
+        """For point_hint's `way`: the hook of `side` goes on the eye at `eye` from where it is."""
+        return lambda frames: (side, *self._into_eye(frames, side, eye))
+
+    def _into_eye(self, frames, side, eye):
+        hook, bearing = frames["hook", side].translation, ladder_anchor(eye)
+        return hook, bearing + (hook - bearing).normalized() * 0.03
+
+    def _hook_off_way(self, frames, side):
+        """Level from the hook's body, off its eye, towards the climber's chest."""
+        return WAY_KEYS[side], *_towards_chest(frames, frames["hook", side] @ Vector((0, -0.08, 0)))
+
+    def _hook_on_way(self, frames, eye):
+        """From the hook held ready into the eye, if one is held."""
+        for side in (LEFT, RIGHT):
+            if getattr(self.worker.pose["hook", side], "hand", None) is not None:
+                return WAY_KEYS[side], *self._into_eye(frames, side, eye)
+        return None
+
+    def _slider_way(self, frames, off):
+        """Level off the rail towards the chest, or the other way on to it."""
+        start, end = _towards_chest(frames, rigging.slider_on_rail(frames).translation)
+        return ("Slider", start, end) if off else ("Slider", end, start)
+
+    def finish(self):
+        """Call once every clip of the climb and of the module's worker is made."""
+        self.ways.close()
 
     def _hook_to_take_off(self, frames, eye):
         """The side of the hook that hangs on the eye at `eye`, unless a hook is held ready."""

@@ -36,7 +36,8 @@ def way_up(climb, crossing, gate_open, close_up=False, gate_swings=None):
     stage = climb.stage
     stage.tower.move(stage.gate.clip("swing_gate"), "swing_gate", [(0, 0), (0.2, 1)], views.TOP)
     climb.hook_on_from_car("30_70_attach_hook2_ladder", RIGHT)
-    climb.point_hint("30_70_attach_hook2_ladder", LOW_EYE)
+    # The next step takes the car's hook to the ladder.
+    climb.point_hint("30_70_attach_hook2_ladder", LOW_EYE, way=climb.car_hook_to(HIGH_ANCHOR))
     climb.leave_car("30_80_move_hook1", 0.66 * crossing, crossing, keep_hook=True)
     climb.point_hint("30_80_move_hook1", LOW_EYE)
     if close_up:
