@@ -119,11 +119,13 @@ def build():
         ride.take_fence()  # the next step climbs it
     with worker.clip("20_110_climb_fence_intermediate", seconds=6.5):
         ride.climb_out()
+    ride.point_unhooking("20_110_climb_fence_intermediate")
     unhook(ride)
     # The script plays the stick's clip at the speed 0.106.
     clip = tower.root.clip("auto_down", additive=True)
     send_down(ride, clip, "down_button", (1.2, 4, 1 / 0.106), LEVEL)
     board_again(ride)
+    ride.ways.close()
     return ride.scene
 
 

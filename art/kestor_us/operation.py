@@ -35,10 +35,12 @@ def build():
     with worker.clip(CLIMBING, seconds=8.5):
         worker.by(3)
         ride.climb_out()
+    ride.point_unhooking(CLIMBING)
     unhook(ride)
     hand_stick_to_worker(ride, LEVEL, CLIMBING)
     send_down(ride, worker.root.clip("auto_down"), "down_button", (1, 3.6, 6.5), LEVEL)
     board_again(ride)
+    ride.ways.close()
     return ride.scene
 
 

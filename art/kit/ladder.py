@@ -130,16 +130,17 @@ class Ways:
             for key, material in colours.items()
         }
 
-    def hold(self, clip, key=None, start=None, end=None):
-        """Keys the clip: the arrow `key` points from `start` towards `end` in its still, and
-        reaches no further than `end`; without `key` none shows."""
+    def hold(self, clip, key=None, start=None, end=None, size=1):
+        """Keys the clip: the arrow `key`, `size` times as big for a view from afar, points from
+        `start` towards `end` in its still and reaches no further than `end`; without `key` none
+        shows."""
         last = clip.duration
         for name, node in self.arrows.items():
             if name != key:
                 clip.resize(node, {0: self.HIDDEN, last: self.HIDDEN}, ease=False)
                 continue
             start, end = Vector(start), Vector(end)
-            length = min(self.LENGTH, (end - start).length)
+            length = min(self.LENGTH * size, (end - start).length)
             turn = Vector((0, 1, 0)).rotation_difference(end - start)
             tail = end - (end - start).normalized() * length
             clip.channel(node, "position", (0, last), [tail] * 2)

@@ -70,6 +70,7 @@ def _visit_intermediate_gallery(ride):
     ride.touchable_fence()
     with worker.clip("20_110_climb_fence_intermediate", seconds=6.5):
         ride.climb_out()
+    ride.point_unhooking("20_110_climb_fence_intermediate")
     with worker.clip("20_120_detach_lift_intermediate"):
         worker.stow_hook(RIGHT)
     with worker.clip("20_130_attach_anchor point_lift_intermediate"):
@@ -147,6 +148,7 @@ def build():
     _visit_intermediate_gallery(ride)
     _unlock_top_gallery(ride)
     _send_car_down(ride)
+    ride.ways.close()
     return ride.scene
 
 

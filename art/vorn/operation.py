@@ -121,6 +121,7 @@ def _intermediate_gallery(ride):
     """No clip of the worker's follows the gallery door, so the camera steps out in his place."""
     worker = ride.worker
     _key_to_fence(ride, "120_120_trap_key_to_fence", 1.667, KEY_VIEW)
+    ride.point_unhooking("120_120_trap_key_to_fence")
     with worker.clip("120_120_detach_lift_intermediate"):
         worker.stow_hook(RIGHT)
         worker.by(2.7)
@@ -145,6 +146,7 @@ def _top_gallery(ride):
     # Here the script's flight has covered a fifth of its way when the cut comes.
     under_way = ride.cuts.matrix(ARRIVAL_VIEW).lerp(ride.cuts.matrix(ANCHOR_VIEW), 0.2)
     _key_to_fence(ride, "120_180_trap_key_to_fence", 2.333, under_way)
+    ride.point_unhooking("120_180_trap_key_to_fence")
     with ride.worker.clip("detach_lift_top"):
         ride.worker.stow_hook(RIGHT)
         ride.worker.walk_to(IN_DOORWAY, facing=10)
@@ -163,6 +165,7 @@ def build():
     ride.lift.pose(trap_key=1)
     for stage in (_galleries, _bottom_gallery, _intermediate_gallery, _top_gallery):
         stage(ride)
+    ride.ways.close()
     return ride.scene
 
 

@@ -4,9 +4,11 @@ from math import pi
 
 from kit import site
 from kit.installation import Installation
+from kit.ladder import Ways
 from kit.operation.cuts import Cuts
-from kit.people import RIGHT, Hands, Performer
+from kit.people import RIGHT, Hands, Performer, rigging
 from kit.people.actor import POINTING
+from kit.people.gear import LANYARD_COLOUR
 from toolkit import M, Matrix, Scene, Vector, View, keyed, sphere
 
 CAR = Vector((site.CAR_X, 0, site.CAR_Z))
@@ -43,6 +45,8 @@ class Ride:
         self.carrier = lift.root.node("Carrier", at=-CAR, keep=True)
         self.cuts = Cuts(self.carrier, RIDERS_EYE)
         self.worker = Performer(self.cuts.rider, "Worker")
+        # Every clip of the worker's keys it; build() ends by closing it (see Ways).
+        self.ways = Ways(self.worker.root, {"Right": LANYARD_COLOUR[RIGHT]})
         self.worker.stand((-1.15, 0, 0.55), facing=65)
         self.anchor = self.point("anchor point_lift")
         self._hands = {}
@@ -135,6 +139,15 @@ class Ride:
         closing = self.lift.move(closing_clip, "door", {0.6: 1, 1.8: 0, 2: 0})
         self.cuts.into_car(closing, 2, ANCHOR_VIEW, view)
         self.cameras(CameraDoor=ANCHOR_VIEW)
+
+    def point_unhooking(self, clip):
+        """Ends the worker's clip `clip` with an arrow that shows the next step taking the hook
+        off the car's anchor point, towards the worker. Call right after the clip is made."""
+        frames = self.worker.frames()
+        hook = frames["hook", RIGHT] @ Vector((0, -0.08, 0))
+        # Seen from the gallery, it is half as large again as on the ladder.
+        ends = rigging.towards_chest(frames, hook, 1.5)
+        self.ways.hold(self.worker.root.clip(clip), "Right", *ends, size=1.5)
 
     def stand_idle(self, *clips):
         for name in clips:

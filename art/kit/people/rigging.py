@@ -93,3 +93,11 @@ def lanyard(frames, side, slack=LANYARD_SLACK):
     length = max(LANYARD_GATHERED, (end - start).length * slack)
     points = hanging_line(start, end, length, leave, arrive, LANYARD_LINKS)
     return [stretched(a, b, chest @ Vector((0.6, 0.1, 0.8))) for a, b in zip(points, points[1:])]
+
+
+def towards_chest(frames, start, size=1):
+    """The ends of an arrow from near `start`, level towards the chest and well short of it: the
+    way a hook or the slider comes off to the wearer. `size` scales its length."""
+    chest = frames["chest"] @ CHEST_RING
+    away = Vector((chest.x - start.x, 0, chest.z - start.z)).normalized()
+    return start + away * 0.04 * size, start + away * 0.22 * size

@@ -62,13 +62,6 @@ def looking(way):
     return lambda worker: worker.look_along_ladder(way)
 
 
-def _towards_chest(frames, start):
-    """An arrow's ends from near `start` level towards the climber's chest, clear of both."""
-    chest = frames["chest"] @ rigging.CHEST_RING
-    away = Vector((chest.x - start.x, 0, chest.z - start.z)).normalized()
-    return start + away * 0.04, start + away * 0.22
-
-
 class Climb:
     """Starts with the worker out of sight in the car, on the hook of `side`.
 
@@ -144,7 +137,7 @@ class Climb:
         def way(frames):
             body = frames["hook", self.side] @ Vector((0, -0.08, 0))
             if anchor is None:
-                return self.side, *_towards_chest(frames, body)
+                return self.side, *rigging.towards_chest(frames, body)
             towards = (Vector(anchor) - body).normalized()
             return self.side, body + towards * 0.04, body + towards * 0.22
 
@@ -160,7 +153,7 @@ class Climb:
 
     def _hook_off_way(self, frames, side):
         """Level from the hook's body, off its eye, towards the climber's chest."""
-        return WAY_KEYS[side], *_towards_chest(frames, frames["hook", side] @ Vector((0, -0.08, 0)))
+        return WAY_KEYS[side], *rigging.towards_chest(frames, frames["hook", side] @ Vector((0, -0.08, 0)))
 
     def _hook_on_way(self, frames, eye):
         """From the hook held ready into the eye, if one is held."""
@@ -171,7 +164,7 @@ class Climb:
 
     def _slider_way(self, frames, off):
         """Level off the rail towards the chest, or the other way on to it."""
-        start, end = _towards_chest(frames, rigging.slider_on_rail(frames).translation)
+        start, end = rigging.towards_chest(frames, rigging.slider_on_rail(frames).translation)
         return ("Slider", start, end) if off else ("Slider", end, start)
 
     def finish(self):
