@@ -126,7 +126,9 @@ class Ways:
         self.player = parent
         shape = path_arrow([(0, 0, 0), (0, self.LENGTH, 0)], self.RADIUS, M.white)
         self.arrows = {
-            key: parent.node(f"{prefix}{key}", shape.painted(material), keep=True, scale=self.HIDDEN)
+            key: parent.node(
+                f"{prefix}{key}", shape.painted(material), keep=True, scale=self.HIDDEN
+            )
             for key, material in colours.items()
         }
 
@@ -152,6 +154,8 @@ class Ways:
     def close(self):
         """Hides the arrows in every clip of the player that keys none of them."""
         for clip in self.player.clips.values():
-            if not any((self.player[node], "scale") in clip.channels for node in self.arrows.values()):
+            if not any(
+                (self.player[node], "scale") in clip.channels for node in self.arrows.values()
+            ):
                 if clip.channels:
                     self.hold(clip)

@@ -153,7 +153,9 @@ class Climb:
 
     def _hook_off_way(self, frames, side):
         """Level from the hook's body, off its eye, towards the climber's chest."""
-        return WAY_KEYS[side], *rigging.towards_chest(frames, frames["hook", side] @ Vector((0, -0.08, 0)))
+        return WAY_KEYS[side], *rigging.towards_chest(
+            frames, frames["hook", side] @ Vector((0, -0.08, 0))
+        )
 
     def _hook_on_way(self, frames, eye):
         """From the hook held ready into the eye, if one is held."""
