@@ -32,6 +32,7 @@ def board(us):
     lift.move("door", "door", {0: 0, 2: 1})
     ride.cameras(CameraInsideElevator2=PENDANT_VIEW, CameraInsideElevator3=DOOR_CONTROLS_VIEW)
     ride.stand_idle("20_10_idle", "idle")
+    ride.point_boarding("idle")
     ride.board("20_40_attach_anchor point_lift", "close_doors", DOOR_CONTROLS_VIEW)
 
     # One hint covers the pendant and its button: the pendant's shell makes way once it is taken.

@@ -132,10 +132,10 @@ class Ways:
             for key, material in colours.items()
         }
 
-    def hold(self, clip, key=None, start=None, end=None, size=1):
+    def hold(self, clip, key=None, start=None, end=None, size=1, throughout=False):
         """Keys the clip: the arrow `key`, `size` times as big for a view from afar, points from
-        `start` towards `end` in its still and reaches no further than `end`; without `key` none
-        shows."""
+        `start` towards `end` in its still, or `throughout` it, and reaches no further than
+        `end`; without `key` none shows."""
         last = clip.duration
         for name, node in self.arrows.items():
             if name != key:
@@ -148,8 +148,8 @@ class Ways:
             clip.channel(node, "position", (0, last), [tail] * 2)
             clip.channel(node, "rotation", (0, last), [turn] * 2)
             scale = length / self.LENGTH
-            appear = max(0, last - 0.3)
-            clip.resize(node, {0: self.HIDDEN, appear: self.HIDDEN, last: scale}, ease=False)
+            keys = {0: scale} if throughout else {0: self.HIDDEN, max(0, last - 0.3): self.HIDDEN}
+            clip.resize(node, {**keys, last: scale}, ease=False)
 
     def close(self):
         """Hides the arrows in every clip of the player that keys none of them."""

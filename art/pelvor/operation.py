@@ -31,6 +31,7 @@ def _bottom_gallery(ride):
     ride.switch_on("10_150_main_switch")
     ride.lift.move("10_260_door", "door", {0: 0, 2: 1})
     ride.stand_idle("20_10_idle", "idle")
+    ride.point_boarding("idle")
     ride.board("20_40_attach_anchor point_lift", "close_doors", DOOR_VIEW)
     _drive(ride, "10_170_up", site.INTERMEDIATE)
     ride.cameras(CameraInsideElevator2=CONSOLE_VIEW, CameraInsideElevator3=DOOR_VIEW)

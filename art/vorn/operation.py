@@ -105,6 +105,7 @@ def _bottom_gallery(ride):
     lift.root.clip("idle", "loop").move(lift.car, {0: (0, 0, 0), 1: (0, 0, 0)})
     lift.move("door", "door", {0: 0, 2: 1})
     ride.stand_idle("120_10_idle")
+    ride.point_boarding("120_10_idle")
     _board(ride, "120_40_attach_anchor point_lift")
     _key_to_car(ride, "100_250_trap_key_to_lift", "100_250_trap_key_to_lift", 0.667)
     _drive(ride, "close_door", "120_70_lift_up", "door2", site.INTERMEDIATE)

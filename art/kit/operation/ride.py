@@ -18,6 +18,8 @@ BESIDE_CAMERA = Vector((-0.27, 0, 0.8))  # just outside the view of the anchor p
 IN_DOORWAY = CAR + Vector((-0.12, 0, 0.14))
 RIDING = CAR + Vector((-0.08, 0, -0.07))  # clear of the doors
 RIDERS_EYE = CAR + Vector((-0.22, 1.56, -0.18))
+# Where the scripts move the worker's root while he is not to be seen before boarding.
+AWAY = Vector((-10, -10, 0))
 
 GALLERY_VIEW = View((0.8, 1.8, 1.6), (-0.05, 0.9, -0.45), (0, -85))
 ANCHOR_VIEW = View((0.46, 1.58, 0.62), (0.05, 1.97, -0.7), (30, 85))
@@ -139,6 +141,15 @@ class Ride:
         closing = self.lift.move(closing_clip, "door", {0.6: 1, 1.8: 0, 2: 0})
         self.cuts.into_car(closing, 2, ANCHOR_VIEW, view)
         self.cameras(CameraDoor=ANCHOR_VIEW)
+
+    def point_boarding(self, clip):
+        """Shows throughout the worker's clip `clip`, which plays while he is moved AWAY, an
+        arrow that goes into the car's anchor point from where he will clip on: the next step
+        attaches his hook to it."""
+        chest = RIDING + Vector((0, 1.3, 0))
+        into = self.anchor + (chest - self.anchor).normalized() * 0.1
+        ends = (chest - AWAY, into - AWAY)
+        self.ways.hold(self.worker.root.clip(clip), "Right", *ends, size=1.5, throughout=True)
 
     def point_unhooking(self, clip):
         """Ends the worker's clip `clip` with an arrow that shows the next step taking the hook
