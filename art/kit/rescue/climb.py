@@ -158,16 +158,22 @@ class Climb:
         )
 
     def _hook_on_way(self, frames, eye):
-        """From the hook held ready into the eye, if one is held."""
+        """Level into the eye from the climber's side, above the hand, if a hook is held ready."""
         for side in (LEFT, RIGHT):
             if getattr(self.worker.pose["hook", side], "hand", None) is not None:
-                return WAY_KEYS[side], *self._into_eye(frames, side, eye)
+                # Its head stops short of the ring, where the hint would swallow it.
+                near, far = rigging.towards_chest(frames, ladder_anchor(eye), 1.6)
+                return WAY_KEYS[side], far, near
         return None
 
     def _slider_way(self, frames, off):
-        """Level off the rail towards the chest, or the other way on to it."""
-        start, end = rigging.towards_chest(frames, rigging.slider_on_rail(frames).translation)
-        return ("Slider", start, end) if off else ("Slider", end, start)
+        """Level off the rail towards the chest, or the other way on to it, its head short of the
+        rail's hint."""
+        rail = rigging.slider_on_rail(frames).translation
+        if off:
+            return "Slider", *rigging.towards_chest(frames, rail)
+        near, far = rigging.towards_chest(frames, rail, 1.6)
+        return "Slider", far, near
 
     def finish(self):
         """Call once every clip of the climb and of the module's worker is made."""
