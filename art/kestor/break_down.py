@@ -3,7 +3,7 @@
 from kestor import lift as kestor_lift
 from kit.people import LEFT, RIGHT, Performer
 from kit.rescue import two_hooks
-from kit.rescue.climb import LOW_EYE, RESTING_RUNGS, TOP_ANCHOR, Climb
+from kit.rescue.climb import LOW_EYE, RESTING_RUNGS, TOP_ANCHOR, TOP_EYE, Climb
 from kit.rescue.stage import AT_DOORWAY, AT_OBSTACLE, FACING_CAR, TOP, Stage, in_car, lever_view
 from toolkit import View
 from toolkit.pictures import picture
@@ -35,6 +35,8 @@ def _worker_clips(stage, us):
     climb.point_hint("idle_door_opened", LOW_EYE, way=climb.hook_to(RIGHT, LOW_EYE))
     # The module swings the gate open from 3 s into the clip in which the worker climbs out.
     two_hooks.way_up(climb, crossing=9 if us else 10.5, gate_open=4.3, gate_swings=3)
+    # Here the hook stays on the top eye, and the step after the gallery's is the obstacle's.
+    climb.point_hint("30_170_detach_fall_arest", TOP_EYE, size=2, way=False)
     two_hooks.way_down(climb, returning=5.2, hook_on=False)
     climb.hook_on_in_car("attach_anchorpoint")
     climb.point_hint("attach_anchorpoint", LOW_EYE)

@@ -143,6 +143,15 @@ class Climb:
 
         return way
 
+    def hook_to_car(self):
+        """For point_hint's `way`: the car's hook, in hand, goes on the car's anchor point."""
+
+        def way(frames):
+            hook = frames["hook", self.side].translation
+            return self.side, hook, self.car_anchor + (hook - self.car_anchor).normalized() * 0.07
+
+        return way
+
     def hook_to(self, side, eye):
         """For point_hint's `way`: the hook of `side` goes on the eye at `eye` from where it is."""
         return lambda frames: (side, *self._into_eye(frames, side, eye))

@@ -98,7 +98,10 @@ def way_down(climb, returning, hook_on):
     climb.hook_on("30_250_attach_hook2_ladder", RIGHT, LOW_ANCHOR)
     climb.point_hint("30_250_attach_hook2_ladder", HIGH_EYE)
     climb.enter_car("30_260_move_hook1_ladder", 8 if hook_on else 4.9, hook_on)
-    climb.point_hint("30_260_move_hook1_ladder", LOW_EYE)
+    # Unless the worker has clipped on unasked, the next step clips the car's hook on in the car.
+    climb.point_hint(
+        "30_260_move_hook1_ladder", LOW_EYE, way=None if hook_on else climb.hook_to_car()
+    )
     climb.carry_camera(
         "30_260_move_hook1_ladder", views.BESIDE_CLIMBER, views.FACING_CAR, during=(1, 3.5)
     )
