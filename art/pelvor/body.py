@@ -4,7 +4,7 @@ from kit.lift import shell
 from kit.lift.fittings import bolt, corners, plate
 from kit.lift.shell import DOOR_LEFT, DOOR_RIGHT, DOOR_TOP, rivets
 from toolkit import M, Material, Mesh, Vector, arrow, block, box, cylinder, extrude, polygon, rect
-from toolkit import rod, torus, tube
+from toolkit import path_arrow, rod, torus, tube
 
 FRAME = M.aluminium
 PAINT = Material(0x9E3F31)
@@ -150,6 +150,48 @@ def _door(lift):
     lift.mark("doors", (width - 0.05, 1.45, -0.035), top)
     lift.mark("bottom_door", (width - 0.05, 0.98, -0.035), bottom)
     _lock_pin(lift, top, bottom, width - 0.17)
+    _opening_ways(lift, top, bottom, width)
+
+
+# The way arrows' size while they are hidden.
+_HIDDEN = 0.001
+
+
+def _opening_ways(lift, top, bottom, width):
+    """Round arrows inside the sections, from the leading edge along the section the way that it
+    runs open, away from the jamb.
+
+    The motion "top_door_way" shows the top section's, and "door_way" both: a module keys one in
+    as the still before the section is touched, and back out as it starts to move, so that they
+    stand only on a shut door that is due to be opened. They stand off the sheet clear of the
+    handles, at the foot of the grille just under the top handle and on the bottom section under
+    the split, and are green, apart from the yellow of the pin and of the gallery seen through
+    the grille."""
+
+    def way(y):
+        return path_arrow([(width - 0.035, y, -0.066), (0.43, y, -0.066)], 0.013, M.green)
+
+    arrows = {
+        "top": top.node("lift_top_door_way", way(1.4), keep=True, scale=_HIDDEN),
+        "bottom": bottom.node("lift_bottom_door_way", way(SPLIT - 0.07), keep=True, scale=_HIDDEN),
+    }
+
+    def shown(*which):
+        def pose(amount):
+            for key in which:
+                arrows[key].scale = Vector([_HIDDEN + (1 - _HIDDEN) * amount] * 3)
+
+        return pose
+
+    lift.custom_motion("top_door_way", shown("top"))
+    lift.custom_motion("door_way", shown("top", "bottom"))
+
+
+def show_opening_way(lift, motion, due, opening):
+    """Keys the way arrows of `motion` in as the clip `due` ends and out as `opening` starts."""
+    end = lift.root.clip(due).duration
+    lift.move(due, motion, {end - 0.3: 0, end: 1})
+    lift.move(opening, motion, {0: 1, 0.2: 0})
 
 
 def build_body(lift):

@@ -5,6 +5,7 @@ from kit.rescue import two_hooks
 from kit.rescue.climb import LOW_EYE, TOP_EYE, Climb
 from kit.rescue.stage import AT_OBSTACLE, TOP_GALLERY, Stage, in_car
 from pelvor import lift as pelvor_lift
+from pelvor.body import show_opening_way
 from toolkit import Vector
 
 
@@ -19,6 +20,8 @@ def _lift_clips(stage):
     lift.move("close_doors", "pal", {1.6: 1, 2: 0})
     lift.move("10_260_door", "door", {0: 0, 2: 1})
     stage.ride_up("break_down_pos_up", 2)
+    show_opening_way(lift, "top_door_way", "20_80_pal", "20_90_top_door")
+    show_opening_way(lift, "door_way", "break_down_pos_up", "10_260_door")
 
 
 def _open_bottom_section(climb):
@@ -70,7 +73,9 @@ def build():
     stage.cameras(
         **two_hooks.CAMERAS,
         MainLift=in_car((0.0, 1.6, -0.18), lift.point("pal"), (0, -110)),
-        MainLift2=in_car((-0.1, 1.52, -0.1), (0.25, 1.42, 0.25)),
+        # Turned towards the door, so that the arrow on its top section, once the car is up, is
+        # seen whole beside the controls.
+        MainLift2=in_car((-0.12, 1.52, -0.11), (0.17, 1.42, 0.28)),
         RedButton=in_car((-0.62, 1.35, 1.0), lift.point("red_door_button"), (-60, -40)),
         MainTop=TOP_GALLERY,
         MainTop2=AT_OBSTACLE,

@@ -7,7 +7,7 @@ from kit.operation.ride import CAR, IN_DOORWAY, RIDING, Ride, rider_view
 from kit.operation.stick import SENDING, hand_stick_to_worker, send_down
 from kit.people import LEFT, RIGHT
 from pelvor import lift as pelvor
-from pelvor.body import SPLIT
+from pelvor.body import SPLIT, show_opening_way
 from toolkit import Vector, View, picture
 
 # The lengths at which the script plays the two clips of the top gallery.
@@ -149,6 +149,8 @@ def build():
     _visit_intermediate_gallery(ride)
     _unlock_top_gallery(ride)
     _send_car_down(ride)
+    show_opening_way(ride.lift, "top_door_way", "20_80_pal", "20_90_top_door")
+    show_opening_way(ride.lift, "door_way", "20_160_up", "10_260_door2")
     ride.ways.close()
     return ride.scene
 
