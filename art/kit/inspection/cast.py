@@ -7,7 +7,7 @@ follows an appearance therefore starts outside the picture, and one before a van
 from kit import site
 from kit.inspection.stage import PARKED
 from kit.people import COLLEAGUE, LEFT, RIGHT, Performer
-from toolkit import M, Mesh, Vector, box, tube
+from toolkit import M, Matrix, Mesh, Vector, box, path_arrow, tube
 
 # The colleague waits beyond the shell, and comes in behind the camera while the clip fades in.
 OUTSIDE = (-0.9, 0, 3)
@@ -22,10 +22,29 @@ def follow(figure, side, path, start, end, step=0.125):
         figure.act((end - start) / count, {("hand", side): point}, steady=[("hand", side)])
 
 
+# The size of a way arrow once it has gone.
+_GONE = 0.001
+
+
+def _sway_arrow(length=0.26, radius=0.013):
+    """Two round arrows back to back along x, from a ball in the middle: shake it to and fro."""
+    half = [(0, 0, 0), (length / 2 - radius * 6, 0, 0)]
+    return path_arrow(half, radius, M.black) + path_arrow(half, radius, M.black).rot(y=180)
+
+
 def shake_guide_wire(stage, worker, side, clip):
-    """Makes the technician's "idle", and `clip` for both the technician and the node "Wires"."""
+    """Makes the technician's "idle", and `clip` for both the technician and the node "Wires".
+
+    Until the wire is shaken, an arrow with a head at either end stands across it, just in front,
+    from by the car's side outwards: the views look at the wire from in front, where an arrow the
+    way it sways would be seen end on. It stands a little over where the hand takes hold, so that
+    those views hold it, and the clip takes it away as it starts."""
     sign, hand = (1, RIGHT) if side == "right" else (-1, LEFT)
-    wire = stage.installation.shake(stage.scene["Wires"].clip(clip, additive=True), side, 1.9, 4.3)
+    wires = stage.scene["Wires"]
+    wire = stage.installation.shake(wires.clip(clip, additive=True), side, 1.9, 4.3)
+    way = wires.node(f"GuideWire{side.title()}Way", _sway_arrow(), keep=True)
+    way.world = Matrix.Translation(wire(0) + Vector((sign * 0.1, 0.4, 0.035)))
+    wires.clip(clip).resize(way, {0: 1, 0.3: _GONE}, ease=False)
     worker.stand((sign * 1.45, 0, -1.25), facing=-sign * 90)
     with worker.clip("idle", wrap="loop"):
         pass
