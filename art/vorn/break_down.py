@@ -1,6 +1,7 @@
 """The Vorn's emergency module."""
 
 from kit.installation import LEVELS
+from kit.lift.keyed_controls import show_way
 from kit.people import LEFT, RIGHT, Hands
 from kit.rescue import stage as views
 from kit.rescue.climb import (
@@ -165,6 +166,10 @@ def build():
     _hand_clips(stage)
     # The anchor point is seen from inside while the doors are shut, and from outside after that.
     stage.move_camera("ManualDescentHook", TAKE_KEY[0], views.AT_DOORWAY)
+    # Arrows show the key's way out of its switch while it is to be taken, and back in while it is
+    # to be put back.
+    show_way(lift, "trap_key_out_of_switch", "door", TAKE_KEY[0])
+    show_way(lift, "trap_key_into_switch", "close_door2", RETURN_KEY[0])
     return stage
 
 

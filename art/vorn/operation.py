@@ -1,6 +1,7 @@
 """The Vorn's operation module: over three galleries, with the trapped key going to and fro."""
 
 from kit import installation, site
+from kit.lift.keyed_controls import show_way
 from kit.operation import ride as plan
 from kit.operation.ride import CAR, IN_DOORWAY, RIDING, Ride, rider_view
 from kit.people import LEFT, RIGHT
@@ -143,11 +144,14 @@ def _intermediate_gallery(ride):
     )
 
 
+CARRIED = "120_180_trap_key_to_fence"  # the key from the car to the top gallery's fence
+
+
 def _top_gallery(ride):
     # Here the script's flight has covered a fifth of its way when the cut comes.
     under_way = ride.cuts.matrix(ARRIVAL_VIEW).lerp(ride.cuts.matrix(ANCHOR_VIEW), 0.2)
-    _key_to_fence(ride, "120_180_trap_key_to_fence", 2.333, under_way)
-    ride.point_unhooking("120_180_trap_key_to_fence")
+    _key_to_fence(ride, CARRIED, 2.333, under_way)
+    ride.point_unhooking(CARRIED)
     with ride.worker.clip("detach_lift_top"):
         ride.worker.stow_hook(RIGHT)
         ride.worker.walk_to(IN_DOORWAY, facing=10)
@@ -166,6 +170,11 @@ def build():
     ride.lift.pose(trap_key=1)
     for stage in (_galleries, _bottom_gallery, _intermediate_gallery, _top_gallery):
         stage(ride)
+    # Once the car's door is open on a gallery, arrows show the key's way out of the key switch and
+    # into the fence lock, until the key is taken.
+    for opened, carried in (("door2", "120_120_trap_key_to_fence"), ("10_260_door", CARRIED)):
+        for way in ("trap_key_out_of_switch", "trap_key_into_lock"):
+            show_way(ride.lift, way, opened, carried)
     ride.ways.close()
     return ride.scene
 

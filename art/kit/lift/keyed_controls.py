@@ -4,8 +4,8 @@ from kit import site
 from kit.gallery import GATE_POST
 from kit.lift import controls
 from kit.lift.fittings import corners, disc, plate, power_lamp, screw
-from toolkit import M, Mesh, Vector, block, box, circle, cylinder, extrude, keyed, polygon
-from toolkit import rect, rod, rotation, sector, spline, torus
+from toolkit import M, Mesh, Vector, block, box, circle, cylinder, extrude, keyed, path_arrow
+from toolkit import polygon, rect, rod, rotation, sector, spline, torus
 
 # The keyhole of a gallery's lock, counted from that gallery's floor. It faces up, so that the key
 # is seen from the car and from the gallery alike.
@@ -117,6 +117,36 @@ def travelling_key(lift, name):
 
     lift.custom_motion(name, to_lock)
     lift.custom_motion(f"{name}_taken", to_pocket)
+    # The ways of the key: out of either lock, or into it while it stands empty.
+    bow = 0.13  # from the keyway to a little past the bow of a key standing in it
+    up = Vector((0, 1, 0))
+    for lock_name, keyway, axis in (("switch", home - out * 0.014, out), ("lock", lock, up)):
+        _way(lift, f"{name}_out_of_{lock_name}", keyway + axis * bow, axis)
+        _way(lift, f"{name}_into_{lock_name}", keyway + axis * 0.2, -axis)
+
+
+_WAY, _HIDDEN = 0.1, 0.001  # the length of a key's way before its head, and its hidden scale
+
+
+def _way(lift, name, start, along):
+    """A round yellow arrow from `start` in the car's space, hidden until `show_way` shows it."""
+    shape = path_arrow([(0, 0, 0), tuple(along * _WAY)], 0.007, M.yellow)
+    lift.car.node(f"lift_{name}", shape, at=start, keep=True, scale=_HIDDEN)
+
+
+def show_way(lift, name, before, after):
+    """Shows a key's way, such as "trap_key_out_of_switch" or "trap_key_into_lock", as the lift's
+    clip `before` ends, for the still of the step that moves the key, and hides it again as soon as
+    `after`, the clip in which the key moves, starts.
+
+    The lift's clips add up, so each keys a change of scale: `before` must play before `after`,
+    and both once. Make both clips first, for `before` is keyed at its end.
+    """
+    node = f"lift_{name}"
+    shown = lift.root.clip(before, additive=True)
+    last = shown.duration
+    shown.resize(node, {0: _HIDDEN, max(0, last - 0.3): _HIDDEN, last: 1}, ease=False)
+    lift.root.clip(after, additive=True).resize(node, {0: 1, 0.15: _HIDDEN}, ease=False)
 
 
 def key_lock(lift, name, gallery, material):
