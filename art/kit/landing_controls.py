@@ -84,18 +84,34 @@ def _bar(start, end, width, material):
 
 
 def stick_sign(up=True):
-    """A plate 0.13 across, facing +z: the stick, held from below, pushes a button marked up, or
-    down for a gallery from which the car is sent down."""
-    button = polygon(circle(0.03, (-0.02, 0.025), 20), M.black)
-    button += polygon(circle(0.024, (-0.02, 0.025), 20), M.white).at(0, 0, 0.0005)
-    button += arrow(0.032, M.black).rot(z=0 if up else 180).at(-0.02, 0.025, 0.001)
-    # The stick comes in from the lower right and its pad lies against the button's rim.
-    tip, end = (0.012, -0.008), (0.055, -0.055)
-    pusher = _bar(tip, end, 0.009, M.orange) + _bar((0.004, 0.0), (0.02, -0.016), 0.022, M.black)
-    pusher += _bar((0.045, -0.044), (0.06, -0.06), 0.014, M.black)
-    return box((0.13, 0.13, 0.004), M.white, 0.002).at(0, 0, 0.002) + (button + pusher).at(
-        0, 0, 0.0042
+    """A plate 0.13 across, facing +z: the car's grey control box with its up and down buttons,
+    and the stick, held from below, pushing the button marked up, or down for a gallery from
+    which the car is sent down, with an arrow beside it the way it pushes."""
+    box_at = (-0.032, 0.022)
+    buttons = polygon(rect(0.054, 0.092, box_at, 0.006), M.dark_steel)
+    for y, ground, mark, way in ((0.044, M.white, M.black, 0), (0.0, M.black, M.white, 180)):
+        centre = (box_at[0], y)
+        buttons += polygon(circle(0.017, centre, 20), M.steel).at(0, 0, 0.0004)
+        buttons += polygon(circle(0.0135, centre, 20), ground).at(0, 0, 0.0008)
+        buttons += arrow(0.018, mark).rot(z=way).at(*centre, 0.0012)
+    due = (box_at[0], 0.044 if up else 0.0)
+    # The stick comes in from the lower right and its pad lies on the due button's rim.
+    tip = (due[0] + 0.016, due[1] - 0.016)
+    end = (0.058, -0.058)
+    pusher = _bar(tip, end, 0.008, M.orange)
+    pusher += _bar(
+        (tip[0] - 0.003, tip[1] + 0.003), (tip[0] + 0.006, tip[1] - 0.006), 0.02, M.black
     )
+    pusher += _bar((0.044, -0.044), (0.06, -0.06), 0.013, M.black)
+    # Beside the stick and parallel to it, the way it is pushed: up into the button.
+    push = (
+        arrow(0.04, M.black, 0.022)
+        .rot(z=45)
+        .at((tip[0] + end[0]) / 2 + 0.017, (tip[1] + end[1]) / 2 + 0.017, 0.0012)
+    )
+    return box((0.13, 0.13, 0.004), M.white, 0.002).at(0, 0, 0.002) + (
+        buttons + pusher.at(0, 0, 0.0016) + push
+    ).at(0, 0, 0.0042)
 
 
 def stick_holder(up=True):
