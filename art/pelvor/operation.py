@@ -1,6 +1,8 @@
 """The Pelvor's operation module: over the intermediate fence, then on to the top gallery."""
 
 from kit import site
+from kit.ladder import Ways
+from kit.lift.keyed_controls import key_ways
 from kit.lift.shell import DOOR_TOP
 from kit.operation import ride as plan
 from kit.operation.ride import CAR, IN_DOORWAY, RIDING, Ride, rider_view
@@ -8,7 +10,7 @@ from kit.operation.stick import SENDING, hand_stick_to_worker, send_down
 from kit.people import LEFT, RIGHT
 from pelvor import lift as pelvor
 from pelvor.body import SPLIT, show_opening_way
-from toolkit import Vector, View, picture
+from toolkit import M, Vector, View, picture
 
 # The lengths at which the script plays the two clips of the top gallery.
 UNLOCKING, LEAVING = 1 / 0.1363, 1 / 0.135135
@@ -94,7 +96,7 @@ def _visit_intermediate_gallery(ride):
     )
 
 
-def _unlock_top_gallery(ride):
+def _unlock_top_gallery(ride, arrows):
     lift, worker = ride.lift, ride.worker
     opening = lift.move("10_260_door2", "door", {0: 0, 2: 1})
     ride.cuts.out_of_car(opening, 0.9, DOOR_VIEW, plan.DOORWAY_VIEW)
@@ -104,6 +106,11 @@ def _unlock_top_gallery(ride):
         worker.stow_hook(RIGHT)
         worker.by(2.3)
         ride.give_way_to_camera(take_off=2)
+    # In the still after it, yellow arrows show the key's way out of the key switch and into the
+    # gallery's lock; the worker's next clip, which takes the key, hides them again.
+    ways = key_ways(lift, worker.root)
+    for way, arrow in arrows.items():
+        arrow.hold(worker.root.clip("detach_top_anchor"), way, *ways[way])
     key_view = rider_view(ride.point("key"), (-90, -60), CONSOLE_VIEW.eye)
     ride.cameras(CameraInsideAnchorTop=plan.ANCHOR_VIEW, CameraInsideElevator5=key_view)
 
@@ -141,17 +148,24 @@ def _send_car_down(ride):
 
 def build():
     ride = Ride(pelvor.build(), "20_10_cam")
+    # One arrow each, for a Ways shows one at a time.
+    arrows = {
+        way: Ways(ride.worker.root, {way: M.yellow}, prefix="KeyWay_")
+        for way in ("out_of_switch", "into_lock")
+    }
     pelvor.equip(ride.lift, ride.tower)
     ride.lift.collider("automatic_down", (0.15, 0.15, 0.06), (0.025, -0.02, 0.02))
     ride.lift.touchable("up_button", "pal", "doors", "red_door_button", "key", "automatic_down")
     _bottom_gallery(ride)
     _open_door_in_sections(ride)
     _visit_intermediate_gallery(ride)
-    _unlock_top_gallery(ride)
+    _unlock_top_gallery(ride, arrows)
     _send_car_down(ride)
     show_opening_way(ride.lift, "top_door_way", "20_80_pal", "20_90_top_door")
     show_opening_way(ride.lift, "door_way", "20_160_up", "10_260_door2")
     ride.ways.close()
+    for arrow in arrows.values():
+        arrow.close()
     return ride.scene
 
 

@@ -168,8 +168,8 @@ def build():
     stage.move_camera("ManualDescentHook", TAKE_KEY[0], views.AT_DOORWAY)
     # Arrows show the key's way out of its switch while it is to be taken, and back in while it is
     # to be put back.
-    show_way(lift, "trap_key_out_of_switch", "door", TAKE_KEY[0])
-    show_way(lift, "trap_key_into_switch", "close_door2", RETURN_KEY[0])
+    show_way(lift, "trap_key", "out_of_switch", "door", TAKE_KEY[0])
+    show_way(lift, "trap_key", "into_switch", "close_door2", RETURN_KEY[0])
     return stage
 
 

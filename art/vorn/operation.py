@@ -173,8 +173,8 @@ def build():
     # Once the car's door is open on a gallery, arrows show the key's way out of the key switch and
     # into the fence lock, until the key is taken.
     for opened, carried in (("door2", "120_120_trap_key_to_fence"), ("10_260_door", CARRIED)):
-        for way in ("trap_key_out_of_switch", "trap_key_into_lock"):
-            show_way(ride.lift, way, opened, carried)
+        for way in ("out_of_switch", "into_lock"):
+            show_way(ride.lift, "trap_key", way, opened, carried)
     ride.ways.close()
     return ride.scene
 

@@ -117,36 +117,49 @@ def travelling_key(lift, name):
 
     lift.custom_motion(name, to_lock)
     lift.custom_motion(f"{name}_taken", to_pocket)
-    # The ways of the key: out of either lock, or into it while it stands empty.
-    bow = 0.13  # from the keyway to a little past the bow of a key standing in it
-    up = Vector((0, 1, 0))
-    for lock_name, keyway, axis in (("switch", home - out * 0.014, out), ("lock", lock, up)):
-        _way(lift, f"{name}_out_of_{lock_name}", keyway + axis * bow, axis)
-        _way(lift, f"{name}_into_{lock_name}", keyway + axis * 0.2, -axis)
 
 
-_WAY, _HIDDEN = 0.1, 0.001  # the length of a key's way before its head, and its hidden scale
+# A key's way: its arrow's length before the head, and how far out of the keyway it starts when it
+# leads out, a little past the bow of a key standing there, or when it leads in.
+_WAY, _OUT, _IN = 0.1, 0.13, 0.2
+_HIDDEN = 0.001  # the scale of an arrow of the lift's while no step is due that it belongs to
 
 
-def _way(lift, name, start, along):
-    """A round yellow arrow from `start` in the car's space, hidden until `show_way` shows it."""
-    shape = path_arrow([(0, 0, 0), tuple(along * _WAY)], 0.007, M.yellow)
-    lift.car.node(f"lift_{name}", shape, at=start, keep=True, scale=_HIDDEN)
+def key_ways(lift, player):
+    """The ways of a travelling key as {way: (start, end)} in the space of `player`: the ways
+    "out_of_switch" and "into_switch" along the key switch's axis, and "out_of_lock" and
+    "into_lock" over the lock of the gallery at which the car stands."""
+    into = player.world.inverted() @ lift.car.world
+    switch = player.world.inverted() @ lift["key_switch"].world
+    keyway, out = switch.translation, (switch.to_quaternion() @ Vector((0, 0, 1))).normalized()
+    lock = into @ (KEYHOLE - Vector((site.CAR_X, 0, site.CAR_Z)))
+    up = (into.to_quaternion() @ Vector((0, 1, 0))).normalized()
+    ways = {}
+    for place, hole, axis in (("switch", keyway, out), ("lock", lock, up)):
+        ways[f"out_of_{place}"] = hole + axis * _OUT, hole + axis * (_OUT + _WAY)
+        ways[f"into_{place}"] = hole + axis * _IN, hole + axis * (_IN - _WAY)
+    return ways
 
 
-def show_way(lift, name, before, after):
-    """Shows a key's way, such as "trap_key_out_of_switch" or "trap_key_into_lock", as the lift's
-    clip `before` ends, for the still of the step that moves the key, and hides it again as soon as
+def show_way(lift, key, way, before, after):
+    """Shows one of a key's `key_ways` with a round yellow arrow of the lift's as the lift's clip
+    `before` ends, for the still of the step that moves the key, and hides it again as soon as
     `after`, the clip in which the key moves, starts.
 
     The lift's clips add up, so each keys a change of scale: `before` must play before `after`,
     and both once. Make both clips first, for `before` is keyed at its end.
     """
-    node = f"lift_{name}"
+    name = f"lift_{key}_{way}"
+    try:
+        lift.car[name]
+    except KeyError:
+        start, end = key_ways(lift, lift.car)[way]
+        shape = path_arrow([(0, 0, 0), tuple(end - start)], 0.007, M.yellow)
+        lift.car.node(name, shape, at=start, keep=True, scale=_HIDDEN)
     shown = lift.root.clip(before, additive=True)
     last = shown.duration
-    shown.resize(node, {0: _HIDDEN, max(0, last - 0.3): _HIDDEN, last: 1}, ease=False)
-    lift.root.clip(after, additive=True).resize(node, {0: 1, 0.15: _HIDDEN}, ease=False)
+    shown.resize(name, {0: _HIDDEN, max(0, last - 0.3): _HIDDEN, last: 1}, ease=False)
+    lift.root.clip(after, additive=True).resize(name, {0: 1, 0.15: _HIDDEN}, ease=False)
 
 
 def key_lock(lift, name, gallery, material):
