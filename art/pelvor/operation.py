@@ -108,9 +108,13 @@ def _unlock_top_gallery(ride, arrows):
         ride.give_way_to_camera(take_off=2)
     # In the still after it, yellow arrows show the key's way out of the key switch and into the
     # gallery's lock; the worker's next clip, which takes the key, hides them again.
+    # Ways draws an arrow the thicker the longer it is: these run on a little further than the
+    # lift's own, to be as thick.
     ways = key_ways(lift, worker.root)
     for way, arrow in arrows.items():
-        arrow.hold(worker.root.clip("detach_top_anchor"), way, *ways[way])
+        start, end = ways[way][0], ways[way][-1]
+        end = start + (end - start).normalized() * 0.126
+        arrow.hold(worker.root.clip("detach_top_anchor"), way, start, end)
     key_view = rider_view(ride.point("key"), (-90, -60), CONSOLE_VIEW.eye)
     ride.cameras(CameraInsideAnchorTop=plan.ANCHOR_VIEW, CameraInsideElevator5=key_view)
 

@@ -121,23 +121,31 @@ def travelling_key(lift, name):
 
 # A key's way: its arrow's length before the head, and how far out of the keyway it starts when it
 # leads out, a little past the bow of a key standing there, or when it leads in.
-_WAY, _OUT, _IN = 0.1, 0.13, 0.2
+_WAY, _OUT, _IN = 0.07, 0.125, 0.17
 _HIDDEN = 0.001  # the scale of an arrow of the lift's while no step is due that it belongs to
 
 
 def key_ways(lift, player):
-    """The ways of a travelling key as {way: (start, end)} in the space of `player`: the ways
+    """The ways of a travelling key as {way: points} in the space of `player`: the ways
     "out_of_switch" and "into_switch" along the key switch's axis, and "out_of_lock" and
-    "into_lock" over the lock of the gallery at which the car stands."""
+    "into_lock" over the lock of the gallery at which the car stands.
+
+    Each is straight but "into_switch", which comes in from the switch's left and bends into the
+    keyway: the switch is mostly seen from in front, where a way along its axis alone shows as
+    little more than its own head.
+    """
     into = player.world.inverted() @ lift.car.world
     switch = player.world.inverted() @ lift["key_switch"].world
-    keyway, out = switch.translation, (switch.to_quaternion() @ Vector((0, 0, 1))).normalized()
+    turn = switch.to_quaternion()
+    keyway, out, left = switch.translation, turn @ Vector((0, 0, 1)), turn @ Vector((-1, 0, 0))
     lock = into @ (KEYHOLE - Vector((site.CAR_X, 0, site.CAR_Z)))
     up = (into.to_quaternion() @ Vector((0, 1, 0))).normalized()
     ways = {}
     for place, hole, axis in (("switch", keyway, out), ("lock", lock, up)):
-        ways[f"out_of_{place}"] = hole + axis * _OUT, hole + axis * (_OUT + _WAY)
-        ways[f"into_{place}"] = hole + axis * _IN, hole + axis * (_IN - _WAY)
+        ways[f"out_of_{place}"] = [hole + axis * _OUT, hole + axis * (_OUT + _WAY)]
+        ways[f"into_{place}"] = [hole + axis * _IN, hole + axis * (_IN - _WAY)]
+    bend = [(0.16, 0.1), (0.11, 0.11), (0.06, 0.1), (0.025, 0.075)]
+    ways["into_switch"] = [keyway + left * x + out * z for x, z in bend]
     return ways
 
 
@@ -153,9 +161,9 @@ def show_way(lift, key, way, before, after):
     try:
         lift.car[name]
     except KeyError:
-        start, end = key_ways(lift, lift.car)[way]
-        shape = path_arrow([(0, 0, 0), tuple(end - start)], 0.007, M.yellow)
-        lift.car.node(name, shape, at=start, keep=True, scale=_HIDDEN)
+        path = key_ways(lift, lift.car)[way]
+        shape = path_arrow([point - path[0] for point in path], 0.007, M.yellow)
+        lift.car.node(name, shape, at=path[0], keep=True, scale=_HIDDEN)
     shown = lift.root.clip(before, additive=True)
     last = shown.duration
     shown.resize(name, {0: _HIDDEN, max(0, last - 0.3): _HIDDEN, last: 1}, ease=False)
