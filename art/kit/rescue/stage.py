@@ -7,8 +7,7 @@ import numpy as np
 from kit import gallery, ladder, site, tower
 from kit.installation import Installation
 from kit.people import Performer
-from toolkit import M, Material, Matrix, Mesh, Scene, Vector, View, box, looking, path_arrow, rod
-from toolkit import spline, tube
+from toolkit import M, Material, Matrix, Mesh, Scene, Vector, View, box, looking, rod, tube
 from toolkit import textures
 
 CAR, TOP = site.CAR_STUCK, site.TOP
@@ -109,11 +108,10 @@ def _lean(foot, rail, width):
 def planks(tip):
     """Boards that have fallen into the shaft: each rests on the car's roof at the height `tip`
     and leans on the top rail of the closed gallery door, from inside, clear of its bars. A long
-    one and a short one lie askew and cross. An arrow from the long one's top end shows the way
-    they are pulled back.
+    one and a short one lie askew and cross.
 
     Returns the boards and their outline, both in the space of the top gallery's floor."""
-    boards, rims, ends = Mesh(), Mesh(), []
+    boards, rims = Mesh(), Mesh()
     for (x, z), rail, reach, width, skew in BOARDS:
         # Clear of the roof, however askew the sawn end.
         foot = Vector((x, tip - TOP + BOARD / 2 + abs(skew[0]) / 2 + 0.004, z))
@@ -124,20 +122,7 @@ def planks(tip):
         length = (high - low).length
         boards += _board(length, width, skew).transformed(place)
         rims += _rim(length, width).transformed(place)
-        ends.append((high, along))
-    return (boards + _pull_back(*ends[0])).at(0, TOP, 0), rims.at(0, TOP, 0)
-
-
-def _pull_back(end, along):
-    """A round arrow from just past the top end of a board, on along it up out of the shaft and
-    over the gallery door, then down towards the gallery floor: they come back out this way. It
-    is part of the boards, so that it goes with them, and green, apart from the black lanyards
-    and the yellow gate."""
-    start = end + along * 0.06
-    rise = start + along * 0.14
-    over, down = rise + Vector((0.03, 0.05, 0.09)), rise + Vector((0.09, -0.07, 0.18))
-    path = spline([start, rise, over, down], 5)
-    return path_arrow(path, 0.014, M.green, (0.3, -0.8, 0.5))
+    return boards.at(0, TOP, 0), rims.at(0, TOP, 0)
 
 
 class Stage:
