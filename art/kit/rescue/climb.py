@@ -77,7 +77,7 @@ class Climb:
         self._mount, self._spot = stage.mount.local, spot
         self.hint = stage.ladder_hint
         colours = {key: LANYARD_COLOUR[side] for side, key in WAY_KEYS.items()}
-        self.ways = ladder.Ways(self.worker.root, {**colours, "Slider": M.red})
+        self.ways = ladder.Ways(self.worker.root, {**colours, "Slider": M.green})
         self.hint.position = LOW_EYE
         self.stand_in_car((-0.1, 0), 0)
         self.worker.clip_hook(side, self.car_anchor)
@@ -176,13 +176,13 @@ class Climb:
         return None
 
     def _slider_way(self, frames, off):
-        """Level off the rail towards the chest, or the other way on to it, its head short of the
-        rail's hint."""
+        """Level off the rail towards the chest, or the other way on to it, clear of the slider's
+        hint and larger than a hook's: the slider and its strap are small and dark beside it."""
         rail = rigging.slider_on_rail(frames).translation
         if off:
-            return "Slider", *rigging.towards_chest(frames, rail)
-        near, far = rigging.towards_chest(frames, rail, 1.6)
-        return "Slider", far, near
+            return "Slider", *rigging.towards_chest(frames, rail, 1.6), 1.4
+        near, far = rigging.towards_chest(frames, rail, 2)
+        return "Slider", far, near, 1.4
 
     def finish(self):
         """Call once every clip of the climb and of the module's worker is made."""
