@@ -11,7 +11,7 @@ from kit import ladder, site
 from kit.people import LEFT, RIGHT, rigging
 from kit.people.gear import HOOK_BODY, LANYARD_COLOUR, SLIDER_BODY
 from kit.people.skeleton import heading
-from toolkit import M, Vector, keyed, spline
+from toolkit import Material, Vector, keyed, spline
 
 from .stage import CAR, TOP
 
@@ -28,6 +28,7 @@ LOW_ANCHOR, HIGH_ANCHOR, TOP_ANCHOR = (ladder_anchor(eye) for eye in (LOW_EYE, H
 SLIDER, UPWARDS, DOWNWARDS = (-0.2, 0.2), (ladder.CLIMB_CLEAR, 1.3), (-1.3, -ladder.CLIMB_CLEAR)
 # The names of the ladder's arrows, by hook.
 WAY_KEYS = {LEFT: "Left", RIGHT: "Right"}
+SLIDER_WAY = Material(0x0A6B2C)
 RUNGS = round((TOP - CAR) / site.RUNG_PITCH)
 # The right hand rests low, so that its arm hides neither the slider nor the hooks.
 RESTING_RUNGS = {LEFT: 6, RIGHT: 4}
@@ -77,7 +78,8 @@ class Climb:
         self._mount, self._spot = stage.mount.local, spot
         self.hint = stage.ladder_hint
         colours = {key: LANYARD_COLOUR[side] for side, key in WAY_KEYS.items()}
-        self.ways = ladder.Ways(self.worker.root, {**colours, "Slider": M.green})
+        # The slider's is a deep green, which stands out on the worker's yellow jacket.
+        self.ways = ladder.Ways(self.worker.root, {**colours, "Slider": SLIDER_WAY})
         self.hint.position = LOW_EYE
         self.stand_in_car((-0.1, 0), 0)
         self.worker.clip_hook(side, self.car_anchor)
@@ -180,7 +182,11 @@ class Climb:
         hint and larger than a hook's: the slider and its strap are small and dark beside it."""
         rail = rigging.slider_on_rail(frames).translation
         if off:
-            return "Slider", *rigging.towards_chest(frames, rail, 1.6), 1.4
+            # Down and away, so that it neither runs along the slider's strap to the chest nor
+            # ends in the jacket, where its head was lost.
+            level = rigging.towards_chest(frames, rail)[0] - rail
+            away = (level.normalized() + Vector((0, -0.7, 0))).normalized()
+            return "Slider", rail + away * 0.07, rail + away * 0.28, 1.4
         near, far = rigging.towards_chest(frames, rail, 2)
         return "Slider", far, near, 1.4
 
