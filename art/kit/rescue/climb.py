@@ -182,10 +182,13 @@ class Climb:
         hint and larger than a hook's: the slider and its strap are small and dark beside it."""
         rail = rigging.slider_on_rail(frames).translation
         if off:
-            # Down and away, so that it neither runs along the slider's strap to the chest nor
-            # ends in the jacket, where its head was lost.
-            level = rigging.towards_chest(frames, rail)[0] - rail
-            away = (level.normalized() + Vector((0, -0.7, 0))).normalized()
+            # Off to the climber's right, which the ladder's views look from, and a little down:
+            # so it runs neither along the slider's strap to the chest nor into the jacket, where
+            # its head was lost.
+            level = (rigging.towards_chest(frames, rail)[0] - rail).normalized()
+            right = frames["chest"].to_3x3() @ Vector((-1, 0, 0))
+            right = Vector((right.x, 0, right.z)).normalized()
+            away = (level * 0.5 + right + Vector((0, -0.4, 0))).normalized()
             return "Slider", rail + away * 0.07, rail + away * 0.28, 1.4
         near, far = rigging.towards_chest(frames, rail, 2)
         return "Slider", far, near, 1.4
