@@ -132,15 +132,16 @@ class Ways:
             for key, material in colours.items()
         }
 
-    def hold(self, clip, key=None, start=None, end=None, size=1, throughout=False):
-        """Keys the clip: the arrow `key`, `size` times as big for a view from afar, points from
-        `start` towards `end` in its still, or `throughout` it, and reaches no further than
-        `end`; without `key` none shows."""
-        last = clip.duration
+    def hold(self, clip, *shown, throughout=False):
+        """Keys the clip: each of `shown`, (key, start, end) or (key, start, end, size), has the
+        arrow `key`, `size` times as big for a view from afar, point from `start` towards `end` in
+        the clip's still, or `throughout` it, and reach no further than `end`. The others hide."""
+        last, ways = clip.duration, {way[0]: way[1:] for way in shown}
         for name, node in self.arrows.items():
-            if name != key:
+            if name not in ways:
                 clip.resize(node, {0: self.HIDDEN, last: self.HIDDEN}, ease=False)
                 continue
+            start, end, size = (*ways[name], 1)[:3]
             start, end = Vector(start), Vector(end)
             length = min(self.LENGTH * size, (end - start).length)
             turn = Vector((0, 1, 0)).rotation_difference(end - start)
@@ -154,8 +155,6 @@ class Ways:
     def close(self):
         """Hides the arrows in every clip of the player that keys none of them."""
         for clip in self.player.clips.values():
-            if not any(
-                (self.player[node], "scale") in clip.channels for node in self.arrows.values()
-            ):
-                if clip.channels:
-                    self.hold(clip)
+            keyed = any((node, "scale") in clip.channels for node in self.arrows.values())
+            if clip.channels and not keyed:
+                self.hold(clip)

@@ -14,6 +14,8 @@ from toolkit import M, Vector, View, picture
 
 # The lengths at which the script plays the two clips of the top gallery.
 UNLOCKING, LEAVING = 1 / 0.1363, 1 / 0.135135
+# The key's ways that its arrows show on the top gallery, before it is taken.
+KEY_WAYS = ("out_of_switch", "into_lock")
 
 CONSOLE_VIEW = rider_view(
     CAR + Vector((0.36, 1.42, 0.16)), (-30, -30), CAR + Vector((-0.1, 1.52, -0.06))
@@ -111,10 +113,11 @@ def _unlock_top_gallery(ride, arrows):
     # Ways draws an arrow the thicker the longer it is: these run on a little further than the
     # lift's own, to be as thick.
     ways = key_ways(lift, worker.root)
-    for way, arrow in arrows.items():
+    shown = []
+    for way in KEY_WAYS:
         start, end = ways[way][0], ways[way][-1]
-        end = start + (end - start).normalized() * 0.126
-        arrow.hold(worker.root.clip("detach_top_anchor"), way, start, end)
+        shown.append((way, start, start + (end - start).normalized() * 0.126))
+    arrows.hold(worker.root.clip("detach_top_anchor"), *shown)
     key_view = rider_view(ride.point("key"), (-90, -60), CONSOLE_VIEW.eye)
     ride.cameras(CameraInsideAnchorTop=plan.ANCHOR_VIEW, CameraInsideElevator5=key_view)
 
@@ -152,11 +155,7 @@ def _send_car_down(ride):
 
 def build():
     ride = Ride(pelvor.build(), "20_10_cam")
-    # One arrow each, for a Ways shows one at a time.
-    arrows = {
-        way: Ways(ride.worker.root, {way: M.yellow}, prefix="KeyWay_")
-        for way in ("out_of_switch", "into_lock")
-    }
+    arrows = Ways(ride.worker.root, {way: M.yellow for way in KEY_WAYS}, prefix="KeyWay_")
     pelvor.equip(ride.lift, ride.tower)
     ride.lift.collider("automatic_down", (0.15, 0.15, 0.06), (0.025, -0.02, 0.02))
     ride.lift.touchable("up_button", "pal", "doors", "red_door_button", "key", "automatic_down")
@@ -168,8 +167,7 @@ def build():
     show_opening_way(ride.lift, "top_door_way", "20_80_pal", "20_90_top_door")
     show_opening_way(ride.lift, "door_way", "20_160_up", "10_260_door2")
     ride.ways.close()
-    for arrow in arrows.values():
-        arrow.close()
+    arrows.close()
     return ride.scene
 
 

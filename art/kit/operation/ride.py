@@ -148,17 +148,16 @@ class Ride:
         attaches his hook to it."""
         chest = RIDING + Vector((0, 1.3, 0))
         into = self.anchor + (chest - self.anchor).normalized() * 0.1
-        ends = (chest - AWAY, into - AWAY)
-        self.ways.hold(self.worker.root.clip(clip), "Right", *ends, size=1.5, throughout=True)
+        way = ("Right", chest - AWAY, into - AWAY, 1.5)
+        self.ways.hold(self.worker.root.clip(clip), way, throughout=True)
 
     def point_unhooking(self, clip):
         """Ends the worker's clip `clip` with an arrow that shows the next step taking the hook
         off the car's anchor point, towards the worker. Call right after the clip is made."""
         frames = self.worker.frames()
-        hook = frames["hook", RIGHT] @ Vector((0, -0.08, 0))
         # Seen from the gallery, it is half as large again as on the ladder.
-        ends = rigging.towards_chest(frames, hook, 1.5)
-        self.ways.hold(self.worker.root.clip(clip), "Right", *ends, size=1.5)
+        ends = rigging.towards_chest(frames, rigging.hook_body(frames, RIGHT), 1.5)
+        self.ways.hold(self.worker.root.clip(clip), ("Right", *ends, 1.5))
 
     def stand_idle(self, *clips):
         for name in clips:

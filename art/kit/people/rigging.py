@@ -95,6 +95,12 @@ def lanyard(frames, side, slack=LANYARD_SLACK):
     return [stretched(a, b, chest @ Vector((0.6, 0.1, 0.8))) for a, b in zip(points, points[1:])]
 
 
+def hook_body(frames, side):
+    """The middle of the body of the hook of `side`, below its throat: where an arrow that takes
+    it off starts."""
+    return frames["hook", side] @ Vector((0, -0.08, 0))
+
+
 def towards_chest(frames, start, size=1):
     """The ends of an arrow from near `start`, level towards the chest and well short of it: the
     way a hook or the slider comes off to the wearer. `size` scales its length."""

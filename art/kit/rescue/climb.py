@@ -58,6 +58,12 @@ def hooking(side, anchor):
     return lambda worker: worker.hold_hook_ready(side, anchor)
 
 
+def _hook_into(frames, side, target, short):
+    """For point_hint's `way`: from the hook of `side` to `short` of the point `target`."""
+    hook = frames["hook", side].translation
+    return side, hook, target + (hook - target).normalized() * short
+
+
 def looking(way):
     """For `then`: the next step climbs up (1) or down (-1), and the climber looks that way."""
     return lambda worker: worker.look_along_ladder(way)
@@ -125,19 +131,21 @@ class Climb:
             place, scale = ladder.over_rail(self.hint, height + at[0], height + at[1], width)
             if at == SLIDER:
                 arrow = self._slider_way(frames, off=False)
+        if way is False:
+            arrow = None
+        elif way is not None:
+            side, *ends = way(frames)
+            arrow = WAY_KEYS[side], *ends
         clip = self.worker.root.clip(name)
         ladder.hold(clip, self.hint, place, scale)
-        if way is not None:
-            side, *ends = way(frames) if way else (None,)
-            arrow = way and (WAY_KEYS[side], *ends)
-        self.ways.hold(clip, *(arrow or ()))
+        self.ways.hold(clip, *[arrow] if arrow else [])
 
     def car_hook_to(self, anchor=None):
         """For point_hint's `way`: the hook on the car's anchor point comes off towards `anchor`,
         or towards the harness."""
 
         def way(frames):
-            body = frames["hook", self.side] @ Vector((0, -0.08, 0))
+            body = rigging.hook_body(frames, self.side)
             if anchor is None:
                 return self.side, *rigging.towards_chest(frames, body)
             towards = (Vector(anchor) - body).normalized()
@@ -148,34 +156,24 @@ class Climb:
     def hook_to_car(self):
         """For point_hint's `way`: the car's hook, in hand, goes on the car's anchor point."""
 
-        def way(frames):
-            hook = frames["hook", self.side].translation
-            return self.side, hook, self.car_anchor + (hook - self.car_anchor).normalized() * 0.07
-
-        return way
+        return lambda frames: _hook_into(frames, self.side, self.car_anchor, 0.07)
 
     def hook_to(self, side, eye):
         """For point_hint's `way`: the hook of `side` goes on the eye at `eye` from where it is."""
-        return lambda frames: (side, *self._into_eye(frames, side, eye))
-
-    def _into_eye(self, frames, side, eye):
-        hook, bearing = frames["hook", side].translation, ladder_anchor(eye)
-        return hook, bearing + (hook - bearing).normalized() * 0.03
+        return lambda frames: _hook_into(frames, side, ladder_anchor(eye), 0.03)
 
     def _hook_off_way(self, frames, side):
         """Level from the hook's body, off its eye, towards the climber's chest."""
-        return WAY_KEYS[side], *rigging.towards_chest(
-            frames, frames["hook", side] @ Vector((0, -0.08, 0))
-        )
+        return WAY_KEYS[side], *rigging.towards_chest(frames, rigging.hook_body(frames, side))
 
     def _hook_on_way(self, frames, eye):
         """Level into the eye from the climber's side, above the hand, if a hook is held ready."""
-        for side in (LEFT, RIGHT):
-            if getattr(self.worker.pose["hook", side], "hand", None) is not None:
-                # Its head stops short of the ring, where the hint would swallow it.
-                near, far = rigging.towards_chest(frames, ladder_anchor(eye), 1.6)
-                return WAY_KEYS[side], far, near
-        return None
+        side = self._held_hook()
+        if side is None:
+            return None
+        # Its head stops short of the ring, where the hint would swallow it.
+        near, far = rigging.towards_chest(frames, ladder_anchor(eye), 1.6)
+        return WAY_KEYS[side], far, near
 
     def _slider_way(self, frames, off):
         """Level off the rail towards the chest, or the other way on to it, clear of the slider's
@@ -197,9 +195,14 @@ class Climb:
         """Call once every clip of the climb and of the module's worker is made."""
         self.ways.close()
 
+    def _held_hook(self):
+        """The side of the hook held in a hand, if any."""
+        held = [side for side in (LEFT, RIGHT) if hasattr(self.worker.pose["hook", side], "hand")]
+        return held[0] if held else None
+
     def _hook_to_take_off(self, frames, eye):
         """The side of the hook that hangs on the eye at `eye`, unless a hook is held ready."""
-        if any(hasattr(self.worker.pose["hook", side], "hand") for side in (LEFT, RIGHT)):
+        if self._held_hook() is not None:
             return None
         for side in (LEFT, RIGHT):
             if (frames["hook", side].translation - ladder_anchor(eye)).length < 0.03:
